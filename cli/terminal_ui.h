@@ -1,0 +1,37 @@
+// The shell's port on a terminal: alerts go to standard error, the counter
+// is shown on standard error only when it is a terminal, and every question
+// is answered as a batch run needs it ("&Ja" where offered, else the box's
+// default button).
+#pragma once
+
+#include <chrono>
+#include <ostream>
+
+#include "shell/shell_ui.h"
+
+namespace kw {
+
+class TerminalUi : public ShellUi {
+ public:
+  TerminalUi(std::ostream& errors, bool errorsIsTerminal) : errors_(errors), showCounter_(errorsIsTerminal) {}
+
+  void SetStatusText(std::string_view) override {}
+  void DrawCounter(std::string_view counterText) override;
+  void BeginBusy() override {}
+  void EndBusy() override { ClearCounter(); }
+  void Beep() override {}
+  bool TimerTickDue() override;
+  int RunDialog(const DialogTemplate& dialog, DialogProcedure& procedure) override;
+  // The command line names its files itself; no dialog is ever offered.
+  bool ChooseFile(FileDialogMode, std::string_view, FileSelectState&, std::string_view) override { return false; }
+
+ private:
+  void ClearCounter();
+
+  std::ostream& errors_;
+  bool showCounter_;
+  bool counterShown_ = false;
+  std::chrono::steady_clock::time_point lastTick_ = std::chrono::steady_clock::now();
+};
+
+}  // namespace kw

@@ -1,0 +1,70 @@
+#include "shell/shell.h"
+
+#include <limits>
+
+#include "shell/about_box.h"
+#include "shell/counter_text.h"
+#include "shell/path_routines.h"
+
+namespace kw {
+
+std::string StartFolderFromCommandLine(std::string_view commandLine, std::string_view currentFolder) {
+  return WithTrailingSeparator(commandLine.empty() ? currentFolder : commandLine);
+}
+
+Shell::Shell(const ConverterProfile& profile, ShellUi& ui, ConvertFileFunction convertFile)
+    : profile_(profile), ui_(ui), convertFile_(convertFile) {}
+
+void Shell::Start(std::string_view commandLine, std::string_view currentFolder) {
+  state_.startFolder = StartFolderFromCommandLine(commandLine, currentFolder);
+  state_.currentSourcePath = state_.startFolder;
+  state_.currentTargetPath = state_.startFolder;
+  state_.sourceSelect = {state_.startFolder, state_.startFolder + profile_.SourcePatternLower(), 0, 0};
+  state_.targetSelect = {state_.startFolder, state_.startFolder + profile_.TargetPatternLower(), 0, 0};
+  state_.statusText = profile_.prompts.idle;
+}
+
+void Shell::SetStatusText(std::string_view text) {
+  state_.statusText = std::string(text);
+  ui_.SetStatusText(state_.statusText);
+}
+
+std::string Shell::CounterText() const { return kw::CounterText(state_.unitCount, state_.fileCount); }
+
+void Shell::DrawCounter() { ui_.DrawCounter(CounterText()); }
+
+void Shell::SetUnitCount(std::int64_t units) {
+  constexpr std::int64_t largest = std::numeric_limits<std::int32_t>::max();
+  state_.unitCount = static_cast<std::int32_t>(units > largest ? largest : units);
+}
+
+void Shell::AddUnits(std::int64_t units) { SetUnitCount(static_cast<std::int64_t>(state_.unitCount) + units); }
+
+void Shell::PumpTimer() {
+  if (ui_.TimerTickDue()) DrawCounter();
+}
+
+int Shell::AlertBox(std::string_view text, int label1, int label2, int label3, int defaultButton) {
+  const AlertRequest request{std::string(text), {label1, label2, label3}, defaultButton};
+  return RunAlert(ui_, profile_.dialogGeneration, AlertFamily::Short, request);
+}
+
+int Shell::AlertBoxLarge(std::string_view text, int label1, int label2, int label3, int defaultButton) {
+  const AlertRequest request{std::string(text), {label1, label2, label3}, defaultButton};
+  return RunAlert(ui_, profile_.dialogGeneration, AlertFamily::Tall, request);
+}
+
+int Shell::ShowFileMessage(std::string_view path, int kind) {
+  const std::optional<FileMessage> message = MakeFileMessage(path, kind);
+  if (!message) return kind;
+  return RunAlert(ui_, profile_.dialogGeneration, message->family, message->request);
+}
+
+void Shell::ShowOutOfMemory() { AlertBox(kOutOfMemoryText, kLabelCancel, 0, 0, 1); }
+
+void Shell::ShowAboutBox() {
+  AboutBoxProcedure procedure(profile_.AboutTitle());
+  if (ui_.RunDialog(AboutTemplate(), procedure) == kDialogNotCreated) ShowOutOfMemory();
+}
+
+}  // namespace kw

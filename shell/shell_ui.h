@@ -1,0 +1,35 @@
+// The port through which the shell and the conversions talk to the user. A
+// window front end and the command line each implement it; the core owns
+// every rule, the front end only shows and asks.
+#pragma once
+
+#include <string_view>
+
+#include "shell/dialog.h"
+#include "shell/file_select_state.h"
+
+namespace kw {
+
+class ShellUi {
+ public:
+  virtual ~ShellUi() = default;
+
+  // Repaints the status line with the shell's status text.
+  virtual void SetStatusText(std::string_view text) = 0;
+  // Repaints the counter at once with this text ("" clears it).
+  virtual void DrawCounter(std::string_view counterText) = 0;
+  virtual void BeginBusy() = 0;  // hourglass cursor
+  virtual void EndBusy() = 0;    // arrow cursor
+  virtual void Beep() = 0;       // the default beep
+  // True when a 200 ms timer tick has come due since the last one; takes the
+  // tick, so the caller redraws the counter once per tick.
+  virtual bool TimerTickDue() = 0;
+  // Runs a modal dialog; its result, or kDialogNotCreated.
+  virtual int RunDialog(const DialogTemplate& dialog, DialogProcedure& procedure) = 0;
+  // Lets the user choose a file or folder; true on OK with `state` updated,
+  // false on cancel with `state` unchanged.
+  virtual bool ChooseFile(FileDialogMode mode, std::string_view title, FileSelectState& state,
+                          std::string_view filter) = 0;
+};
+
+}  // namespace kw
