@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "cli/deliverables.h"
+#include "CONVERT/deliverables.h"
 #include "cli/terminal_ui.h"
 #include "shell/conversion_driver.h"
 #include "shell/path_routines.h"

@@ -1,4 +1,4 @@
-#include "cli/deliverables.h"
+#include "CONVERT/deliverables.h"
 
 #include <array>
 
