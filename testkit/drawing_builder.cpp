@@ -1,0 +1,295 @@
+#include "testkit/drawing_builder.h"
+
+#include "formats/file_header.h"
+#include "formats/k2g_head.h"
+#include "formats/k3g_tables.h"
+
+namespace kw::testkit {
+
+namespace {
+
+void Append(ByteString& out, ConstBytes bytes) { out.insert(out.end(), bytes.begin(), bytes.end()); }
+
+void AppendI16(ByteString& out, std::int16_t value) {
+  std::uint8_t bytes[2];
+  SetI16(bytes, 0, value);
+  Append(out, bytes);
+}
+
+void WriteDocumentHead(Bytes head, const DocumentInfo& info, std::uint16_t headLength) {
+  SetU16(head, head::kHeadLength, headLength);
+  SetText(head, head::kTitle, head::kShortText, info.title);
+  SetText(head, head::kSubject, head::kShortText, info.subject);
+  SetText(head, head::kAuthor, head::kShortText, info.author);
+  SetText(head, head::kCreated, head::kShortText, info.created);
+  SetText(head, head::kLastAuthor, head::kShortText, info.lastAuthor);
+  SetText(head, head::kLastChange, head::kShortText, info.lastChange);
+  SetText(head, head::kComment, head::kCommentSize, info.comment);
+  SetI16(head, head::kSheetFormat, info.sheetFormat);
+  SetI16(head, head::kSheetOrientation, info.orientation);
+  SetF64(head, head::kSheetWidth, info.sheetWidth);
+  SetF64(head, head::kSheetHeight, info.sheetHeight);
+}
+
+// Entry bodies after the name, shared by both releases (only the offset of
+// the body differs: 32 in release 2, 34 after the slot number in release 3).
+void WriteZoom(Bytes entry, std::size_t at, const ZoomEntry& zoom) {
+  for (std::size_t i = 0; i < 4; ++i) SetF64(entry, at + 8 * i, zoom.view[i]);
+}
+
+void WriteSystem(Bytes entry, std::size_t at, const SystemEntry& system) {
+  for (std::size_t i = 0; i < system.data.size(); ++i) entry[at + i] = system.data[i];
+}
+
+void WritePen(Bytes entry, std::size_t at, const PenEntry& pen) {
+  pen.first.WriteTo(entry, at);
+  pen.second.WriteTo(entry, at + PenAttributes::kSize);
+  SetI16(entry, at + 2 * PenAttributes::kSize, pen.lastWord);
+}
+
+void WriteLine(Bytes entry, std::size_t at, const LineEntry& line) {
+  SetI16(entry, at, line.pairCount);
+  SetI16(entry, at + 2, line.secondWord);
+  for (std::size_t i = 0; i < line.pairs.size(); ++i) {
+    SetI16(entry, at + 4 + 4 * i, line.pairs[i].first);
+    SetI16(entry, at + 6 + 4 * i, line.pairs[i].second);
+  }
+}
+
+std::array<std::uint8_t, 64> LayerRecord(const LayerEntry& layer) {
+  std::array<std::uint8_t, 64> record{};
+  SetText(record, 0, 32, layer.name);
+  SetI16(record, 32, layer.number);
+  SetI16(record, 34, layer.word34);
+  SetI16(record, 36, layer.word36);
+  layer.attributes.WriteTo(record, 38);
+  SetI16(record, 58, layer.word58);
+  SetI16(record, 60, layer.frozen);
+  SetI16(record, 62, layer.visible);
+  return record;
+}
+
+template <typename Entry, typename WriteBody>
+void AppendK3gTable(ByteString& out, const std::map<int, Entry>& entries, std::size_t recordSize,
+                    WriteBody writeBody) {
+  for (const auto& [number, entry] : entries) {
+    ByteString record(recordSize, 0);
+    SetText(record, 0, k3g::kNameSize, entry.name);
+    SetI16(record, k3g::kSlotOffset, static_cast<std::int16_t>(number));
+    writeBody(Bytes(record), entry);
+    Append(out, record);
+  }
+}
+
+template <typename Entry>
+std::map<int, Entry> Named(const std::map<int, Entry>& entries) {
+  std::map<int, Entry> named;
+  for (const auto& [number, entry] : entries)
+    if (!entry.name.empty()) named.emplace(number, entry);
+  return named;
+}
+
+void AppendUnitEnd(ByteString& out) {
+  AppendI16(out, 4);
+  AppendI16(out, 999);
+}
+
+void AppendPoint(ByteString& out, std::int16_t type, double x, double y) {
+  std::uint8_t block[20];
+  SetU16(block, 0, 20);
+  SetI16(block, 2, type);
+  SetF64(block, 4, x);
+  SetF64(block, 12, y);
+  Append(out, block);
+}
+
+}  // namespace
+
+Release2Drawing MakeRelease2(DrawingTables tables, ByteString body) {
+  Release2Drawing drawing;
+  drawing.tables = std::move(tables);
+  drawing.body = std::move(body);
+  return drawing;
+}
+
+LayerEntry NamedLayer(std::string name, std::int16_t number) {
+  LayerEntry layer;
+  layer.name = std::move(name);
+  layer.number = number;
+  return layer;
+}
+
+ByteString BuildK2gDrawing(const Release2Drawing& drawing) {
+  const DrawingTables& tables = drawing.tables;
+  ByteString head(k2g::kHeadSize, 0);
+  SetText(head, 0, kIdentificationFieldSize, drawing.identification);
+  head[kIdentificationLength] = drawing.byte22;
+  WriteDocumentHead(head, tables.info, static_cast<std::uint16_t>(k2g::kHeadSize));
+  for (std::size_t last : {89, 153, 217, 281, 345, 409, 665}) head[last] = drawing.textFieldEnd;
+
+  auto entry = [&](std::size_t array, std::size_t size, int number) {
+    Bytes bytes = Bytes(head).subspan(array + static_cast<std::size_t>(number - 1) * size, size);
+    return bytes;
+  };
+  for (const auto& [number, zoom] : tables.zooms) {
+    Bytes bytes = entry(k2g::kZooms, k2g::kZoomEntrySize, number);
+    SetText(bytes, 0, 32, zoom.name);
+    WriteZoom(bytes, 32, zoom);
+  }
+  for (const auto& [number, system] : tables.systems) {
+    Bytes bytes = entry(k2g::kSystems, k2g::kSystemEntrySize, number);
+    SetText(bytes, 0, 32, system.name);
+    WriteSystem(bytes, 32, system);
+  }
+  tables.defaultPen.WriteTo(head, k2g::kDefaultPen);
+  for (const auto& [number, pen] : tables.pens) {
+    Bytes bytes = entry(k2g::kPens, k2g::kPenEntrySize, number);
+    SetText(bytes, 0, 32, pen.name);
+    WritePen(bytes, 32, pen);
+  }
+  for (const auto& [number, line] : tables.lines) {
+    Bytes bytes = entry(k2g::kLines, k2g::kLineEntrySize, number);
+    SetText(bytes, 0, 32, line.name);
+    WriteLine(bytes, 32, line);
+  }
+  SetI16(head, k2g::kLayerCount,
+         drawing.layerCountField.value_or(static_cast<std::int16_t>(tables.layers.size())));
+  SetI16(head, k2g::kActiveLayer, tables.activeLayer);
+
+  ByteString file = head;
+  for (const LayerEntry& layer : tables.layers) Append(file, LayerRecord(layer));
+  Append(file, drawing.body);
+  return file;
+}
+
+ByteString BuildK3gDrawing(const DrawingTables& tables, const ByteString& body) {
+  ByteString file(kDrawingHeadSize, 0);
+  SetText(file, 0, kIdentificationFieldSize, "Kestrelwright KVG 3.00");
+  WriteDocumentHead(file, tables.info, static_cast<std::uint16_t>(kDrawingHeadSize));
+
+  const auto zooms = Named(tables.zooms);
+  AppendI16(file, static_cast<std::int16_t>(zooms.size()));
+  AppendK3gTable(file, zooms, k3g::kZoomRecordSize, [](Bytes r, const ZoomEntry& e) { WriteZoom(r, 34, e); });
+
+  const auto systems = Named(tables.systems);
+  AppendI16(file, static_cast<std::int16_t>(systems.size()));
+  AppendK3gTable(file, systems, k3g::kSystemRecordSize, [](Bytes r, const SystemEntry& e) { WriteSystem(r, 34, e); });
+
+  const auto pens = Named(tables.pens);
+  AppendI16(file, static_cast<std::int16_t>(pens.size()));
+  std::uint8_t defaultPen[PenAttributes::kSize];
+  tables.defaultPen.WriteTo(defaultPen, 0);
+  Append(file, defaultPen);
+  AppendK3gTable(file, pens, k3g::kPenRecordSize, [](Bytes r, const PenEntry& e) { WritePen(r, 34, e); });
+
+  const auto lines = Named(tables.lines);
+  AppendI16(file, static_cast<std::int16_t>(lines.size()));
+  AppendK3gTable(file, lines, k3g::kLineRecordSize, [](Bytes r, const LineEntry& e) { WriteLine(r, 34, e); });
+
+  std::map<int, LayerEntry> layers;
+  for (const LayerEntry& layer : tables.layers)
+    if (!layer.name.empty()) layers[layer.number] = layer;
+  AppendI16(file, static_cast<std::int16_t>(layers.size()));
+  AppendI16(file, tables.activeLayer);
+  for (const auto& [number, layer] : layers) Append(file, LayerRecord(layer));
+
+  Append(file, body);
+  return file;
+}
+
+ByteString EmptyBody() {
+  ByteString body;
+  for (int section = 0; section < 3; ++section) AppendUnitEnd(body);
+  return body;
+}
+
+ByteString LineObjectsBody(int count, std::int16_t layer) {
+  ByteString body;
+  AppendUnitEnd(body);  // BLOCK section
+  AppendUnitEnd(body);  // GEOMETRY section
+  PenAttributes pen;
+  pen.lineWidth = 0.25;
+  for (int i = 0; i < count; ++i) {
+    std::uint8_t head[32]{};
+    SetU16(head, 0, 32);  // head length
+    SetU16(head, 2, 0);   // OBJ
+    pen.WriteTo(head, 8);
+    SetI16(head, 28, layer);
+    SetI16(head, 30, 0);  // Line
+    Append(body, head);
+    AppendPoint(body, 1, 10.0 + i % 100, 20.0);
+    AppendPoint(body, 2, 110.0, 20.0 + i % 50);
+    AppendUnitEnd(body);  // end of the block list
+  }
+  AppendUnitEnd(body);  // OBJECT section
+  return body;
+}
+
+DrawingTables FullTables() {
+  DrawingTables tables;
+  tables.info = {"Vollständige Tabellen", "Prüfzeichnung", "Testkit", "Montag, 3. März 1997, 14.05 Uhr",
+                 "Testkit", "Dienstag, 4. März 1997, 9.30 Uhr", "Zeile eins\r\nZeile zwei", 3, 2, 420.0, 297.0};
+  for (int n = 1; n <= 20; ++n) {
+    tables.zooms[n] = {"Ansicht " + std::to_string(n), {1.0 * n, 2.0 * n, 100.0 + n, 200.0 + n}};
+    SystemEntry system{"System " + std::to_string(n), {}};
+    for (std::size_t i = 0; i < system.data.size(); ++i) system.data[i] = static_cast<std::uint8_t>(n * 7 + i);
+    tables.systems[n] = system;
+  }
+  tables.defaultPen = {0, {255, 255, 255, 0}, {0, 0, 0, 0}, 0.25, 0};
+  for (int n = 1; n <= 40; ++n) {
+    const auto c = static_cast<std::uint8_t>(n * 6);
+    const PenAttributes first{static_cast<std::int16_t>(n % 2), {c, 0, 0, 0}, {0, c, 0, 0}, 0.1 * n,
+                              static_cast<std::int16_t>(n % 9)};
+    const PenAttributes second{0, {0, 0, c, 0}, {c, c, 0, DrawColor::kHidden}, 0.05 * n, 0};
+    tables.pens[n] = {"Stift " + std::to_string(n), first, second, static_cast<std::int16_t>(-n)};
+    LineEntry line{"Linie " + std::to_string(n), static_cast<std::int16_t>(n % 9), static_cast<std::int16_t>(n), {}};
+    for (std::size_t i = 0; i < line.pairs.size(); ++i)
+      line.pairs[i] = {static_cast<std::int16_t>(100 * n + i), static_cast<std::int16_t>(50 + i)};
+    tables.lines[n] = line;
+  }
+  for (int n = 1; n <= 300; ++n) {
+    LayerEntry layer;
+    layer.name = "Ebene " + std::to_string(n);
+    layer.number = static_cast<std::int16_t>(n);
+    layer.word34 = static_cast<std::int16_t>(n % 3);
+    layer.attributes = {0, {255, 255, 255, 0}, {static_cast<std::uint8_t>(n), 0, 0, 0}, 0.25,
+                        static_cast<std::int16_t>(n % 41)};
+    layer.frozen = static_cast<std::int16_t>(n % 5 == 0);
+    layer.visible = static_cast<std::int16_t>(n % 7 != 0);
+    tables.layers.push_back(layer);
+  }
+  tables.activeLayer = 17;
+  return tables;
+}
+
+DrawingTables LegacyTables() {
+  DrawingTables tables;
+  tables.defaultPen = {0, {255, 255, 255, 0}, {0, 0, 0, 0}, 0.25, 0};
+  const std::pair<const char*, std::vector<std::pair<std::int16_t, std::int16_t>>> styles[] = {
+      {"Punktlinie breit", {{250, 1000}}},
+      {"Punktlinie schmal", {{500, 2000}}},
+      {"Strichlinie breit", {{1000, 250}}},
+      {"Strichlinie schmal", {{2000, 500}}},
+      {"Strichpunktlinie breit", {{2000, 250}, {250, 250}}},
+      {"Strichpunktlinie schmal", {{4000, 500}, {500, 500}}},
+      {"Strichzweipunktlinie breit", {{2000, 250}, {250, 250}, {250, 250}}},
+      {"Strichzweipunktlinie schmal", {{4000, 500}, {500, 500}, {500, 500}}},
+  };
+  int number = 1;
+  for (const auto& [name, pairs] : styles) {
+    LineEntry line{name, static_cast<std::int16_t>(pairs.size()), 0, {}};
+    for (std::size_t i = 0; i < pairs.size(); ++i) line.pairs[i] = pairs[i];
+    tables.lines[number++] = line;
+  }
+  for (int n = 1; n <= 256; ++n) {
+    LayerEntry layer;
+    layer.name = "Ebene " + std::to_string(n);
+    layer.number = static_cast<std::int16_t>(n);
+    layer.attributes = {0, {255, 255, 255, 0}, {0, 0, 0, 0}, 0.25, 0};
+    tables.layers.push_back(layer);
+  }
+  tables.activeLayer = 0;
+  return tables;
+}
+
+}  // namespace kw::testkit

@@ -1,0 +1,136 @@
+#include "shell/conversion_driver.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "fake_ui.h"
+#include "formats/file_access.h"
+#include "shell/path_routines.h"
+#include "testkit/temp_folder.h"
+
+namespace kw {
+namespace {
+
+using test::DialogAnswer;
+using test::FakeUi;
+using test::FileChoice;
+
+// A conversion that fails for names in `failing` and counts 1024 units otherwise.
+std::set<std::string>* failing = nullptr;
+std::vector<std::string>* converted = nullptr;
+
+bool FakeConvert(Shell& shell, const std::string& source, const std::string& target) {
+  converted->push_back(source + " -> " + target);
+  shell.AddUnits(1024);
+  shell.DrawCounter();
+  return failing->count(source) == 0;
+}
+
+struct DriverFixture : ::testing::Test {
+  void SetUp() override {
+    failing = &failingSources;
+    converted = &conversions;
+    shell.Start("/start", "/cwd");
+  }
+  std::set<std::string> failingSources;
+  std::vector<std::string> conversions;
+  FakeUi ui;
+  Shell shell{*FindProfile("DXFK3G"), ui, &FakeConvert};
+};
+
+TEST_F(DriverFixture, StartSeedsBothFileDialogs) {
+  EXPECT_EQ(shell.State().sourceSelect.chosenPath, "/start/*.dxf");
+  EXPECT_EQ(shell.State().targetSelect.chosenPath, "/start/*.k3g");
+  EXPECT_EQ(shell.State().sourceSelect.standardFolder, "/start/");
+  EXPECT_EQ(shell.State().currentTargetPath, "/start/");
+  EXPECT_EQ(shell.State().statusText, shell.Profile().prompts.idle);
+}
+
+TEST_F(DriverFixture, OneFileOffersSourceNameInLastTargetFolder) {
+  shell.State().targetSelect.chosenPath = "/out/alt.k3g";
+  ui.fileChoices = {FileChoice{"/a/Plan.dxf"}, FileChoice{"/out/Plan.k3g"}};
+  failingSources = {"/a/Plan.dxf"};
+  ConvertOneFileCommand(shell);
+
+  ASSERT_EQ(ui.fileDialogs.size(), 2u);
+  EXPECT_EQ(ui.fileDialogs[0].mode, FileDialogMode::ExistingFile);
+  EXPECT_EQ(ui.fileDialogs[0].title, "Quelldatei wählen - DXF");
+  EXPECT_EQ(ui.fileDialogs[0].filter, "*.DXF");
+  EXPECT_EQ(ui.fileDialogs[1].mode, FileDialogMode::NewFile);
+  EXPECT_EQ(ui.fileDialogs[1].offeredPath, "/out/Plan.k3g");
+  EXPECT_EQ(ui.fileDialogs[1].filter, "*.K3G");
+  EXPECT_EQ(conversions, (std::vector<std::string>{"/a/Plan.dxf -> /out/Plan.k3g"}));
+  // A failed file still ends with the completion text and its count.
+  EXPECT_EQ(ui.statusTexts, (std::vector<std::string>{
+                                "Wählen Sie die zu konvertierende DXF-Datei.",
+                                "Wählen Sie den Namen der zu erzeugenden K3G-Datei.",
+                                "Konvertiere \"PLAN.DXF\" in \"PLAN.K3G\"...",
+                                "Konvertierung beendet. Es wurden 1024 Zeilen konvertiert.",
+                            }));
+  EXPECT_EQ(ui.counters, (std::vector<std::string>{"", "1.024"}));
+  EXPECT_EQ(shell.State().unitCount, 0);
+  EXPECT_EQ(ui.beeps, 1);
+  EXPECT_EQ(ui.busy, 0);
+}
+
+TEST_F(DriverFixture, CancelledDialogsEndWithTheIdlePrompt) {
+  ui.fileChoices = {FileChoice{}};
+  ConvertOneFileCommand(shell);
+  ui.fileChoices = {FileChoice{"/a/plan.dxf"}, FileChoice{}};
+  ConvertOneFileCommand(shell);
+  ui.fileChoices = {FileChoice{"/a/"}, FileChoice{}};
+  ConvertFolderCommand(shell);
+  EXPECT_TRUE(conversions.empty());
+  EXPECT_EQ(ui.statusTexts.back(), shell.Profile().prompts.idle);
+  EXPECT_EQ(shell.State().currentSourcePath, "/a/plan.dxf");
+  EXPECT_EQ(ui.beeps, 0);
+}
+
+struct FolderFixture : DriverFixture {
+  void SetUp() override {
+    DriverFixture::SetUp();
+    for (const char* name : {"a.dxf", "b.DXF", "c.dxf", "d.dxf", "e.dxf", "skip.k3g", ".hidden.dxf"})
+      testkit::WriteFileBytes(source / name, {1, 2, 3});
+  }
+  std::string Third() {
+    const std::vector<std::string> names = ListMatchingFiles(source.Path(), "*.dxf");
+    return source.Path() + names.at(2);
+  }
+  testkit::TempFolder source;
+};
+
+TEST_F(FolderFixture, FailedFileAnsweredYesGoesOn) {
+  failingSources = {Third()};
+  ui.fileChoices = {FileChoice{source.Path()}, FileChoice{"/out/"}};
+  ui.answers = {DialogAnswer::Press("&Ja")};
+  ConvertFolderCommand(shell);
+  ASSERT_EQ(conversions.size(), 5u);
+  EXPECT_EQ(conversions[2], Third() + " -> /out/" + ReplaceExtension(SplitPath(Third()).name, "k3g"));
+  ASSERT_EQ(ui.dialogs.size(), 1u);
+  EXPECT_EQ(ui.dialogs[0].text, "\nKonvertierung mit der nächsten\nDatei fortsetzen ?");
+  EXPECT_EQ(ui.dialogs[0].name, "ALERTBOX5");
+  EXPECT_EQ(ui.statusTexts.back(), "Konvertierung beendet. Es wurden 5 Dateien konvertiert.");
+  EXPECT_EQ(ui.counters[1], "1 / 1.024");
+  EXPECT_EQ(ui.counters[3], "2 / 1.024");
+}
+
+TEST_F(FolderFixture, FailedFileAnsweredNoStops) {
+  failingSources = {Third()};
+  ui.answers = {DialogAnswer::Press("&Nein")};
+  const FolderRunResult stopped = ConvertChosenFolder(shell, source.Path(), "/out/");
+  EXPECT_EQ(stopped.filesStarted, 3);
+  EXPECT_EQ(stopped.filesFailed, 1);
+  EXPECT_EQ(conversions.size(), 3u);
+  EXPECT_EQ(ui.statusTexts.back(), "Konvertierung beendet. Es wurden 3 Dateien konvertiert.");
+}
+
+TEST_F(DriverFixture, EmptyFolderConvertsNothing) {
+  testkit::TempFolder empty;
+  const FolderRunResult result = ConvertChosenFolder(shell, empty.Path(), "/out/");
+  EXPECT_EQ(result.filesStarted, 0);
+  EXPECT_EQ(ui.statusTexts.back(), "Konvertierung beendet. Es wurden 0 Dateien konvertiert.");
+}
+
+}  // namespace
+}  // namespace kw

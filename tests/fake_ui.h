@@ -1,0 +1,103 @@
+// A ShellUi for tests: records what the shell shows and answers dialogs from
+// a script.
+#pragma once
+
+#include <deque>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "shell/headless_controls.h"
+#include "shell/shell_ui.h"
+
+namespace kw::test {
+
+struct ShownDialog {
+  std::string name;     // "ALERTBOX5"
+  std::string caption;  // template caption, or the one the procedure set
+  std::string text;     // the message (control 350)
+  std::vector<std::string> buttons;  // labels in button order
+  int defaultButton = 0;             // control number
+  int result = 0;
+};
+
+// What the user does in the next dialog.
+struct DialogAnswer {
+  enum Kind { PressLabel, Escape, NotCreated } kind = PressLabel;
+  std::string label;  // for PressLabel: "&Nein"
+  static DialogAnswer Press(std::string label) { return {PressLabel, std::move(label)}; }
+  static DialogAnswer EscapeKey() { return {Escape, {}}; }
+  static DialogAnswer CannotCreate() { return {NotCreated, {}}; }
+};
+
+// What the user does in the next file dialog.
+struct FileChoice {
+  std::optional<std::string> path;  // nothing: cancel
+};
+
+class FakeUi : public ShellUi {
+ public:
+  void SetStatusText(std::string_view text) override { statusTexts.emplace_back(text); }
+  void DrawCounter(std::string_view counterText) override { counters.emplace_back(counterText); }
+  void BeginBusy() override { ++busy; }
+  void EndBusy() override { --busy; }
+  void Beep() override { ++beeps; }
+  bool TimerTickDue() override { return tickAlwaysDue; }
+
+  int RunDialog(const DialogTemplate& dialog, DialogProcedure& procedure) override {
+    DialogAnswer answer = answers.empty() ? DialogAnswer::Press("") : answers.front();
+    if (!answers.empty()) answers.pop_front();
+    if (answer.kind == DialogAnswer::NotCreated) return kDialogNotCreated;
+
+    HeadlessControls controls;
+    controls.SetCaption(dialog.caption);
+    procedure.Initialise(controls);
+    ShownDialog shown{dialog.name, controls.Caption(), controls.Text(350), {}, controls.DefaultButton(), 0};
+    for (const ControlSpec& control : dialog.controls)
+      if (control.kind == ControlKind::PushButton || control.kind == ControlKind::DefaultPushButton)
+        shown.buttons.push_back(controls.Text(control.id).empty() ? control.text : controls.Text(control.id));
+
+    if (answer.kind == DialogAnswer::Escape) {
+      procedure.Cancel(controls);
+    } else {
+      // An empty label presses the default button.
+      int pressed = controls.DefaultButton();
+      for (const ControlSpec& control : dialog.controls)
+        if (!answer.label.empty() && controls.Text(control.id) == answer.label) pressed = control.id;
+      procedure.Command(controls, pressed);
+    }
+    // A box that did not close stays open: the test sees result -2.
+    shown.result = controls.Result().value_or(-2);
+    dialogs.push_back(shown);
+    return controls.Result().value_or(-2);
+  }
+
+  bool ChooseFile(FileDialogMode mode, std::string_view title, FileSelectState& state,
+                  std::string_view filter) override {
+    fileDialogs.push_back({mode, std::string(title), state.chosenPath, std::string(filter)});
+    FileChoice choice = fileChoices.empty() ? FileChoice{} : fileChoices.front();
+    if (!fileChoices.empty()) fileChoices.pop_front();
+    if (!choice.path) return false;
+    state.chosenPath = *choice.path;
+    return true;
+  }
+
+  struct FileDialogCall {
+    FileDialogMode mode;
+    std::string title;
+    std::string offeredPath;
+    std::string filter;
+  };
+
+  std::vector<std::string> statusTexts;
+  std::vector<std::string> counters;
+  std::vector<ShownDialog> dialogs;
+  std::vector<FileDialogCall> fileDialogs;
+  std::deque<DialogAnswer> answers;
+  std::deque<FileChoice> fileChoices;
+  int busy = 0;
+  int beeps = 0;
+  bool tickAlwaysDue = false;
+};
+
+}  // namespace kw::test
