@@ -8,6 +8,26 @@ namespace kw::testkit {
 
 namespace {
 
+// Texts in files are Windows-1252; the descriptions are written in UTF-8.
+// Letters of U+00A0..U+00FF (umlauts, ß) have the same number in both.
+std::string Windows1252(std::string_view utf8) {
+  std::string text;
+  for (std::size_t i = 0; i < utf8.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(utf8[i]);
+    if ((byte == 0xC2 || byte == 0xC3) && i + 1 < utf8.size()) {
+      const auto next = static_cast<unsigned char>(utf8[++i]);
+      text.push_back(static_cast<char>(((byte & 0x03) << 6) | (next & 0x3F)));
+    } else {
+      text.push_back(static_cast<char>(byte));
+    }
+  }
+  return text;
+}
+
+void SetFileText(Bytes bytes, std::size_t offset, std::size_t width, std::string_view utf8) {
+  SetText(bytes, offset, width, Windows1252(utf8));
+}
+
 void Append(ByteString& out, ConstBytes bytes) { out.insert(out.end(), bytes.begin(), bytes.end()); }
 
 void AppendI16(ByteString& out, std::int16_t value) {
@@ -18,13 +38,13 @@ void AppendI16(ByteString& out, std::int16_t value) {
 
 void WriteDocumentHead(Bytes head, const DocumentInfo& info, std::uint16_t headLength) {
   SetU16(head, head::kHeadLength, headLength);
-  SetText(head, head::kTitle, head::kShortText, info.title);
-  SetText(head, head::kSubject, head::kShortText, info.subject);
-  SetText(head, head::kAuthor, head::kShortText, info.author);
-  SetText(head, head::kCreated, head::kShortText, info.created);
-  SetText(head, head::kLastAuthor, head::kShortText, info.lastAuthor);
-  SetText(head, head::kLastChange, head::kShortText, info.lastChange);
-  SetText(head, head::kComment, head::kCommentSize, info.comment);
+  SetFileText(head, head::kTitle, head::kShortText, info.title);
+  SetFileText(head, head::kSubject, head::kShortText, info.subject);
+  SetFileText(head, head::kAuthor, head::kShortText, info.author);
+  SetFileText(head, head::kCreated, head::kShortText, info.created);
+  SetFileText(head, head::kLastAuthor, head::kShortText, info.lastAuthor);
+  SetFileText(head, head::kLastChange, head::kShortText, info.lastChange);
+  SetFileText(head, head::kComment, head::kCommentSize, info.comment);
   SetI16(head, head::kSheetFormat, info.sheetFormat);
   SetI16(head, head::kSheetOrientation, info.orientation);
   SetF64(head, head::kSheetWidth, info.sheetWidth);
@@ -58,7 +78,7 @@ void WriteLine(Bytes entry, std::size_t at, const LineEntry& line) {
 
 std::array<std::uint8_t, 64> LayerRecord(const LayerEntry& layer) {
   std::array<std::uint8_t, 64> record{};
-  SetText(record, 0, 32, layer.name);
+  SetFileText(record, 0, 32, layer.name);
   SetI16(record, 32, layer.number);
   SetI16(record, 34, layer.word34);
   SetI16(record, 36, layer.word36);
@@ -74,7 +94,7 @@ void AppendK3gTable(ByteString& out, const std::map<int, Entry>& entries, std::s
                     WriteBody writeBody) {
   for (const auto& [number, entry] : entries) {
     ByteString record(recordSize, 0);
-    SetText(record, 0, k3g::kNameSize, entry.name);
+    SetFileText(record, 0, k3g::kNameSize, entry.name);
     SetI16(record, k3g::kSlotOffset, static_cast<std::int16_t>(number));
     writeBody(Bytes(record), entry);
     Append(out, record);
@@ -133,23 +153,23 @@ ByteString BuildK2gDrawing(const Release2Drawing& drawing) {
   };
   for (const auto& [number, zoom] : tables.zooms) {
     Bytes bytes = entry(k2g::kZooms, k2g::kZoomEntrySize, number);
-    SetText(bytes, 0, 32, zoom.name);
+    SetFileText(bytes, 0, 32, zoom.name);
     WriteZoom(bytes, 32, zoom);
   }
   for (const auto& [number, system] : tables.systems) {
     Bytes bytes = entry(k2g::kSystems, k2g::kSystemEntrySize, number);
-    SetText(bytes, 0, 32, system.name);
+    SetFileText(bytes, 0, 32, system.name);
     WriteSystem(bytes, 32, system);
   }
   tables.defaultPen.WriteTo(head, k2g::kDefaultPen);
   for (const auto& [number, pen] : tables.pens) {
     Bytes bytes = entry(k2g::kPens, k2g::kPenEntrySize, number);
-    SetText(bytes, 0, 32, pen.name);
+    SetFileText(bytes, 0, 32, pen.name);
     WritePen(bytes, 32, pen);
   }
   for (const auto& [number, line] : tables.lines) {
     Bytes bytes = entry(k2g::kLines, k2g::kLineEntrySize, number);
-    SetText(bytes, 0, 32, line.name);
+    SetFileText(bytes, 0, 32, line.name);
     WriteLine(bytes, 32, line);
   }
   SetI16(head, k2g::kLayerCount,

@@ -1,5 +1,6 @@
 // Builders of release-2 and release-3 drawings from one description of their
-// tables, for tests, samples and benchmarks.
+// tables, for tests, samples and benchmarks. Texts are given in UTF-8 and
+// stored, as the drafting program stores them, in Windows-1252.
 #pragma once
 
 #include <array>
