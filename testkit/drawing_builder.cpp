@@ -1,5 +1,7 @@
 #include "testkit/drawing_builder.h"
 
+#include <algorithm>
+
 #include "formats/file_header.h"
 #include "formats/k2g_head.h"
 #include "formats/k3g_tables.h"
@@ -28,7 +30,11 @@ void SetFileText(Bytes bytes, std::size_t offset, std::size_t width, std::string
   SetText(bytes, offset, width, Windows1252(utf8));
 }
 
-void Append(ByteString& out, ConstBytes bytes) { out.insert(out.end(), bytes.begin(), bytes.end()); }
+void Append(ByteString& out, ConstBytes bytes) {
+  const std::size_t at = out.size();
+  out.resize(at + bytes.size());
+  std::copy(bytes.begin(), bytes.end(), out.begin() + static_cast<std::ptrdiff_t>(at));
+}
 
 void AppendI16(ByteString& out, std::int16_t value) {
   std::uint8_t bytes[2];
