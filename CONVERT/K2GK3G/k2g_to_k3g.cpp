@@ -14,7 +14,7 @@ namespace {
 // The buffers of one conversion, allocated once per file.
 struct K2gToK3gBuffers {
   k2g::K2gHead drawing;
-  K3gHeadBytes k3gHead;
+  K3gTableWriter k3gHead;
   std::array<std::uint8_t, kCopyBlockSize> copyBlock{};
 };
 
