@@ -17,14 +17,6 @@ void TerminalUi::ClearCounter() {
   counterShown_ = false;
 }
 
-bool TerminalUi::TimerTickDue() {
-  constexpr auto kTimerPeriod = std::chrono::milliseconds(200);
-  const auto now = std::chrono::steady_clock::now();
-  if (now - lastTick_ < kTimerPeriod) return false;
-  lastTick_ = now;
-  return true;
-}
-
 int TerminalUi::RunDialog(const DialogTemplate& dialog, DialogProcedure& procedure) {
   HeadlessControls controls;
   procedure.Initialise(controls);

@@ -4,10 +4,10 @@
 // default button).
 #pragma once
 
-#include <chrono>
 #include <ostream>
 
 #include "shell/shell_ui.h"
+#include "shell/timer_tick.h"
 
 namespace kw {
 
@@ -20,7 +20,7 @@ class TerminalUi : public ShellUi {
   void BeginBusy() override {}
   void EndBusy() override { ClearCounter(); }
   void Beep() override {}
-  bool TimerTickDue() override;
+  bool TimerTickDue() override { return tick_.Due(); }
   int RunDialog(const DialogTemplate& dialog, DialogProcedure& procedure) override;
   // The command line names its files itself; no dialog is ever offered.
   bool ChooseFile(FileDialogMode, std::string_view, FileSelectState&, std::string_view) override { return false; }
@@ -31,7 +31,7 @@ class TerminalUi : public ShellUi {
   std::ostream& errors_;
   bool showCounter_;
   bool counterShown_ = false;
-  std::chrono::steady_clock::time_point lastTick_ = std::chrono::steady_clock::now();
+  TimerTick tick_;
 };
 
 }  // namespace kw

@@ -95,6 +95,17 @@ std::array<std::uint8_t, 64> LayerRecord(const LayerEntry& layer) {
   return record;
 }
 
+// Release 2 keeps every table in a fixed array: an entry's place is its number.
+template <typename Entry, typename WriteBody>
+void WriteK2gEntries(Bytes head, std::size_t array, std::size_t entrySize, const std::map<int, Entry>& entries,
+                     WriteBody writeBody) {
+  for (const auto& [number, entry] : entries) {
+    Bytes bytes = head.subspan(array + static_cast<std::size_t>(number - 1) * entrySize, entrySize);
+    SetFileText(bytes, 0, k2g::kNameSize, entry.name);
+    writeBody(bytes, k2g::kNameSize, entry);
+  }
+}
+
 template <typename Entry, typename WriteBody>
 void AppendK3gTable(ByteString& out, const std::map<int, Entry>& entries, std::size_t recordSize,
                     WriteBody writeBody) {
@@ -102,7 +113,7 @@ void AppendK3gTable(ByteString& out, const std::map<int, Entry>& entries, std::s
     ByteString record(recordSize, 0);
     SetFileText(record, 0, k3g::kNameSize, entry.name);
     SetI16(record, k3g::kSlotOffset, static_cast<std::int16_t>(number));
-    writeBody(Bytes(record), entry);
+    writeBody(Bytes(record), k3g::kRecordHeadSize, entry);
     Append(out, record);
   }
 }
@@ -153,31 +164,11 @@ ByteString BuildK2gDrawing(const Release2Drawing& drawing) {
   WriteDocumentHead(head, tables.info, static_cast<std::uint16_t>(k2g::kHeadSize));
   for (std::size_t last : {89, 153, 217, 281, 345, 409, 665}) head[last] = drawing.textFieldEnd;
 
-  auto entry = [&](std::size_t array, std::size_t size, int number) {
-    Bytes bytes = Bytes(head).subspan(array + static_cast<std::size_t>(number - 1) * size, size);
-    return bytes;
-  };
-  for (const auto& [number, zoom] : tables.zooms) {
-    Bytes bytes = entry(k2g::kZooms, k2g::kZoomEntrySize, number);
-    SetFileText(bytes, 0, 32, zoom.name);
-    WriteZoom(bytes, 32, zoom);
-  }
-  for (const auto& [number, system] : tables.systems) {
-    Bytes bytes = entry(k2g::kSystems, k2g::kSystemEntrySize, number);
-    SetFileText(bytes, 0, 32, system.name);
-    WriteSystem(bytes, 32, system);
-  }
+  WriteK2gEntries(head, k2g::kZooms, k2g::kZoomEntrySize, tables.zooms, WriteZoom);
+  WriteK2gEntries(head, k2g::kSystems, k2g::kSystemEntrySize, tables.systems, WriteSystem);
   tables.defaultPen.WriteTo(head, k2g::kDefaultPen);
-  for (const auto& [number, pen] : tables.pens) {
-    Bytes bytes = entry(k2g::kPens, k2g::kPenEntrySize, number);
-    SetFileText(bytes, 0, 32, pen.name);
-    WritePen(bytes, 32, pen);
-  }
-  for (const auto& [number, line] : tables.lines) {
-    Bytes bytes = entry(k2g::kLines, k2g::kLineEntrySize, number);
-    SetFileText(bytes, 0, 32, line.name);
-    WriteLine(bytes, 32, line);
-  }
+  WriteK2gEntries(head, k2g::kPens, k2g::kPenEntrySize, tables.pens, WritePen);
+  WriteK2gEntries(head, k2g::kLines, k2g::kLineEntrySize, tables.lines, WriteLine);
   SetI16(head, k2g::kLayerCount,
          drawing.layerCountField.value_or(static_cast<std::int16_t>(tables.layers.size())));
   SetI16(head, k2g::kActiveLayer, tables.activeLayer);
@@ -195,22 +186,22 @@ ByteString BuildK3gDrawing(const DrawingTables& tables, const ByteString& body) 
 
   const auto zooms = Named(tables.zooms);
   AppendI16(file, static_cast<std::int16_t>(zooms.size()));
-  AppendK3gTable(file, zooms, k3g::kZoomRecordSize, [](Bytes r, const ZoomEntry& e) { WriteZoom(r, 34, e); });
+  AppendK3gTable(file, zooms, k3g::kZoomRecordSize, WriteZoom);
 
   const auto systems = Named(tables.systems);
   AppendI16(file, static_cast<std::int16_t>(systems.size()));
-  AppendK3gTable(file, systems, k3g::kSystemRecordSize, [](Bytes r, const SystemEntry& e) { WriteSystem(r, 34, e); });
+  AppendK3gTable(file, systems, k3g::kSystemRecordSize, WriteSystem);
 
   const auto pens = Named(tables.pens);
   AppendI16(file, static_cast<std::int16_t>(pens.size()));
   std::uint8_t defaultPen[PenAttributes::kSize];
   tables.defaultPen.WriteTo(defaultPen, 0);
   Append(file, defaultPen);
-  AppendK3gTable(file, pens, k3g::kPenRecordSize, [](Bytes r, const PenEntry& e) { WritePen(r, 34, e); });
+  AppendK3gTable(file, pens, k3g::kPenRecordSize, WritePen);
 
   const auto lines = Named(tables.lines);
   AppendI16(file, static_cast<std::int16_t>(lines.size()));
-  AppendK3gTable(file, lines, k3g::kLineRecordSize, [](Bytes r, const LineEntry& e) { WriteLine(r, 34, e); });
+  AppendK3gTable(file, lines, k3g::kLineRecordSize, WriteLine);
 
   std::map<int, LayerEntry> layers;
   for (const LayerEntry& layer : tables.layers)
