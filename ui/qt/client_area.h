@@ -1,0 +1,36 @@
+// The main window's client area: light grey, the logo at the top left, and
+// at the bottom the status line with the counter at its right.
+#pragma once
+
+#include <QPixmap>
+#include <QString>
+#include <QWidget>
+
+#include "shell/status_layout.h"
+
+namespace kw {
+
+class ClientArea : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit ClientArea(QWidget* parent);
+
+  // Both repaint at once: during a conversion no event loop runs.
+  void SetStatusText(const QString& text);
+  void SetCounterText(const QString& text);
+
+  // Where the status line is for the current size and font.
+  StatusLayout Layout() const;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  QString statusText_;
+  QString counterText_;
+  QPixmap logoShadow_;
+  QPixmap logoLetters_;
+};
+
+}  // namespace kw

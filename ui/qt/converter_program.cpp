@@ -1,0 +1,68 @@
+#include "ui/qt/converter_program.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLibraryInfo>
+#include <QLockFile>
+#include <QStandardPaths>
+#include <QTranslator>
+
+#include "ui/qt/main_window.h"
+#include "ui/qt/qt_text.h"
+
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
+namespace kw {
+
+namespace {
+
+QString LockFilePath(const ConverterProfile& profile) {
+  QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+  if (folder.isEmpty()) folder = QStandardPaths::writableLocation(QStandardPaths::TempLocation);
+  return QDir(folder).filePath(ToQString(profile.name) + QStringLiteral(".lock"));
+}
+
+#ifdef _WIN32
+// A shortcut or the start command can ask for the program to start minimised.
+bool StartedMinimised() {
+  STARTUPINFOW info{};
+  info.cb = sizeof info;
+  GetStartupInfoW(&info);
+  if ((info.dwFlags & STARTF_USESHOWWINDOW) == 0) return false;
+  return info.wShowWindow == SW_MINIMIZE || info.wShowWindow == SW_SHOWMINIMIZED ||
+         info.wShowWindow == SW_SHOWMINNOACTIVE;
+}
+#else
+// Linux desktops give a starting program no window state to honour.
+bool StartedMinimised() { return false; }
+#endif
+
+}  // namespace
+
+int RunConverterProgram(int argc, char** argv, const ConverterProfile& profile, ConvertFileFunction convertFile) {
+  QApplication application(argc, argv);
+  QLockFile lock(LockFilePath(profile));
+  // The lock is held as long as the program runs, however long that is; a
+  // lock left by a crashed copy is recognised by its dead process.
+  lock.setStaleLockTime(0);
+  if (!lock.tryLock()) return 0;
+
+  // The program speaks German; Qt's own dialogs (the standard file dialog) should too.
+  QTranslator qtTexts;
+  if (qtTexts.load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"),
+                   QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    QApplication::installTranslator(&qtTexts);
+
+  const QStringList arguments = QApplication::arguments();
+  const std::string commandLine = arguments.size() > 1 ? arguments.at(1).toStdString() : std::string();
+  MainWindow window(profile, convertFile, commandLine, QDir::currentPath().toStdString());
+  if (StartedMinimised())
+    window.showMinimized();
+  else
+    window.showMaximized();
+  return QApplication::exec();
+}
+
+}  // namespace kw

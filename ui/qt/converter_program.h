@@ -1,0 +1,14 @@
+// What every converter program's main() does: one copy per user, the main
+// window opened maximised, the event loop.
+#pragma once
+
+#include "shell/converter_profile.h"
+#include "shell/shell.h"
+
+namespace kw {
+
+// The command line's first argument, if any, is the start folder of the file
+// dialogs. Returns the exit status: 0 also when another copy already runs.
+int RunConverterProgram(int argc, char** argv, const ConverterProfile& profile, ConvertFileFunction convertFile);
+
+}  // namespace kw

@@ -1,0 +1,38 @@
+// The main window of a converter program: its caption and icon, the one menu
+// of its layout with the keys F2/F3 (F4), the client area with logo and
+// status line, and the 200 ms timer that redraws the counter.
+#pragma once
+
+#include <QMainWindow>
+#include <QTimer>
+#include <string_view>
+
+#include "shell/shell.h"
+#include "ui/qt/client_area.h"
+#include "ui/qt/qt_shell_ui.h"
+
+namespace kw {
+
+class MainWindow : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  // Starts the shell with the command line (the start folder of the file
+  // dialogs, or empty for `currentFolder`).
+  MainWindow(const ConverterProfile& profile, ConvertFileFunction convertFile, std::string_view commandLine,
+             std::string_view currentFolder);
+
+  kw::Shell& Shell() { return shell_; }
+  ClientArea& Client() { return *client_; }
+
+ private:
+  void BuildMenu();
+  void RunCommand(int command);
+
+  ClientArea* client_;
+  QtShellUi ui_;
+  kw::Shell shell_;
+  QTimer counterTimer_;
+};
+
+}  // namespace kw

@@ -1,0 +1,53 @@
+// One Qt dialog for any control table. Every control is placed absolutely,
+// its dialog units converted with the font's base units. The procedure in the
+// core decides everything; this dialog shows its controls and passes button
+// presses, Escape and the frame's close command on to it.
+#pragma once
+
+#include <QDialog>
+#include <map>
+#include <optional>
+
+#include "shell/dialog.h"
+
+namespace kw {
+
+class TemplateDialog : public QDialog, private DialogControls {
+  Q_OBJECT
+
+ public:
+  // Builds the controls and lets the procedure initialise them.
+  TemplateDialog(const DialogTemplate& dialog, DialogProcedure& procedure, QWidget* parent);
+
+  // Runs the dialog modally, centred on the screen, and returns the result
+  // the procedure closed it with.
+  int Run();
+
+ protected:
+  // Escape and, through QDialog's closeEvent, the frame's close command: the
+  // procedure decides whether the dialog ends.
+  void reject() override;
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  void SetCaption(std::string_view caption) override;
+  void SetText(int control, std::string_view text) override;
+  std::string Text(int control) const override;
+  void SetDefaultButton(int control) override;
+  void SetFocus(int control) override;
+  void Close(int result) override;
+
+  QWidget* Control(int control) const;
+  void OnCommand(int control);
+  // Ends the dialog once the procedure has returned, if it asked to.
+  void EndIfClosed();
+  void CentreOnScreen();
+
+  DialogProcedure& procedure_;
+  bool thinBorder_;
+  std::map<int, QWidget*> controls_;
+  bool focusChosen_ = false;
+  std::optional<int> closeResult_;
+};
+
+}  // namespace kw
