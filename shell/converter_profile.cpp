@@ -115,6 +115,20 @@ std::array<ConverterProfile, 9> BuildProfiles() {
   ConverterProfile k2gk3g = MakeProfile("K2GK3G", "1.10", "K2G", "K3G", SecondWording("K2G", "K3G"), C, second);
   ConverterProfile k2lk3l = MakeProfile("K2LK3L", "1.10", "K2L", "K3L", SecondWording("K2L", "K3L"), C, second);
 
+  using enum FileKind;
+  for (ConverterProfile* release3 : {&k3gdxf, &dxfk3g, &k3ltxt}) {
+    release3->infoFullKinds = {Release3Drawing, Release3Library};
+    release3->infoShortKinds = {Sym033, Inf033};
+  }
+  for (ConverterProfile* upgrader : {&k2gk3g, &k2lk3l}) {
+    upgrader->infoFullKinds = {Release2Drawing, Release2Library};
+    upgrader->infoShortKinds = {Kvb200, Kvi210};
+  }
+  kvgk2g.infoFullKinds = {Release2Drawing, Release2Library, Release1Drawing};
+  mpgk2g.infoFullKinds = {Release2Drawing, Release2Library, MpgDrawing};
+  kvlk2l.infoFullKinds = {Release2Drawing, Release2Library, Release1Library};
+  for (ConverterProfile* legacy : {&kvgk2g, &mpgk2g, &kvlk2l}) legacy->infoShortKinds = {Kvb200, Kvi200};
+
   return {k3gdxf, dxfk3g, kvgk2g, mpgk2g, kvlk2l, vekmpg, k3ltxt, k2gk3g, k2lk3l};
 }
 

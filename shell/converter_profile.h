@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "formats/file_header.h"
+
 namespace kw {
 
 // The thirteen texts of the one-file and folder commands, in the order of the
@@ -70,6 +72,10 @@ struct ConverterProfile {
   bool folderListFollowsSelection = false;
   // The older shell of VEKMPG: no counter, no timer, full paths on the status line.
   bool olderShell = false;
+  // The file kinds whose document information the file information shows in
+  // full, and those it shows in the short form; others show file-system data.
+  std::vector<FileKind> infoFullKinds;
+  std::vector<FileKind> infoShortKinds;
 
   std::string AboutTitle() const;          // window title + " · Version " + version
   std::string SourcePatternLower() const;  // "*.k2g"
