@@ -119,6 +119,16 @@ TEST_F(GuiMainWindow, DrawsLogoAndStatusLineAndKeepsThemPlacedOnResize) {
   ExpectStatusLineAtBottom(after, LineHeight());
 }
 
+TEST_F(GuiMainWindow, StatusTextIsPaintedAtOnce) {
+  const QString text = QString::fromUtf8("Konvertiere \"PLAN.K2G\" in \"PLAN.K3G\".");
+  window_.Shell().SetStatusText(text.toStdString());
+  const QImage client = PaintedClient();
+  const int top = client.height() - 2 * LineHeight();
+  const Ink painted = InkIn(client, top, top + LineHeight());
+  ASSERT_TRUE(painted.Found());
+  EXPECT_NEAR(painted.right - painted.left + 1, window_.fontMetrics().horizontalAdvance(text), 3);
+}
+
 TEST_F(GuiMainWindow, CounterColumnEndsTwentyPixelsFromTheRightEdge) {
   ShowCounter(9'999'999, 999);
   ASSERT_EQ(window_.Shell().CounterText(), kCounterMeasureText);

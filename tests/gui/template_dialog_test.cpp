@@ -18,8 +18,11 @@ namespace {
 // What the test reports when its actions left the dialog open.
 constexpr int kStillOpen = -100;
 
-// Where a key press goes: the dialog's focus widget, as for a user.
-QWidget* KeyTarget(QWidget& dialog) { return dialog.focusWidget() != nullptr ? dialog.focusWidget() : &dialog; }
+// Where a key press goes: the focus widget of the active dialog, as for a user.
+QWidget* KeyTarget(QWidget& dialog) {
+  EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog));
+  return QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : &dialog;
+}
 
 QPushButton* ButtonLabelled(QWidget& dialog, std::string_view label) {
   for (QPushButton* button : dialog.findChildren<QPushButton*>())

@@ -3,6 +3,7 @@
 #include <QMenuBar>
 
 #include "shell/conversion_driver.h"
+#include "shell/timer_tick.h"
 #include "ui/qt/drawn_icons.h"
 #include "ui/qt/qt_text.h"
 
@@ -10,20 +11,9 @@ namespace kw {
 
 namespace {
 
-constexpr int kCounterPeriodMs = 200;
-
-struct MenuText {
-  std::string_view label;    // "&Datei konvertieren..."
-  std::string_view keyName;  // "F2", or empty
-};
-
-// An item's text holds its key name after a tab; the older shell puts a
-// backspace there instead to right-align it.
-MenuText SplitMenuText(std::string_view text) {
-  const std::size_t split = text.find_first_of("\t\b");
-  if (split == std::string_view::npos) return {text, {}};
-  return {text.substr(0, split), text.substr(split + 1)};
-}
+// An item's text holds its key name after a tab (the older shell puts a
+// backspace there); the action shows the key of its shortcut instead.
+std::string_view MenuLabel(std::string_view text) { return text.substr(0, text.find_first_of("\t\b")); }
 
 }  // namespace
 
@@ -40,7 +30,7 @@ MainWindow::MainWindow(const ConverterProfile& profile, ConvertFileFunction conv
   ui_.SetStatusText(shell_.State().statusText);
 
   connect(&counterTimer_, &QTimer::timeout, this, [this] { shell_.DrawCounter(); });
-  counterTimer_.start(kCounterPeriodMs);
+  counterTimer_.start(kTimerPeriod);
 }
 
 void MainWindow::BuildMenu() {
@@ -51,16 +41,11 @@ void MainWindow::BuildMenu() {
       menu->addSeparator();
       continue;
     }
-    const MenuText text = SplitMenuText(item.text);
-    QAction* action = menu->addAction(ToQString(text.label));
+    QAction* action = menu->addAction(ToQString(MenuLabel(item.text)));
     action->setCheckable(item.checkable);
     action->setChecked(item.checkable);
     for (const Accelerator& accelerator : layout.accelerators)
       if (accelerator.command == item.command) action->setShortcut(QKeySequence(ToQString(accelerator.key)));
-    // A key name without an accelerator ("Alt+F4" at "&Beenden") is the
-    // system's own key for the command; it works here as well.
-    if (action->shortcut().isEmpty() && !text.keyName.empty())
-      action->setShortcut(QKeySequence(ToQString(text.keyName)));
     connect(action, &QAction::triggered, this, [this, command = item.command] { RunCommand(command); });
   }
 }

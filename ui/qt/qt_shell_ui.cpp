@@ -26,14 +26,6 @@ void QtShellUi::EndBusy() {
 
 void QtShellUi::Beep() { QApplication::beep(); }
 
-bool QtShellUi::TimerTickDue() {
-  constexpr auto kTimerPeriod = std::chrono::milliseconds(200);
-  const auto now = std::chrono::steady_clock::now();
-  if (now - lastTick_ < kTimerPeriod) return false;
-  lastTick_ = now;
-  return true;
-}
-
 int QtShellUi::RunDialog(const DialogTemplate& dialog, DialogProcedure& procedure) {
   // A conversion shows its alerts while the wait cursor is up; over a
   // dialog the user needs the arrow.

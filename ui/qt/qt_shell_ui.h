@@ -3,9 +3,8 @@
 // over the window.
 #pragma once
 
-#include <chrono>
-
 #include "shell/shell_ui.h"
+#include "shell/timer_tick.h"
 #include "ui/qt/client_area.h"
 
 namespace kw {
@@ -19,7 +18,7 @@ class QtShellUi : public ShellUi {
   void BeginBusy() override;
   void EndBusy() override;
   void Beep() override;
-  bool TimerTickDue() override;
+  bool TimerTickDue() override { return tick_.Due(); }
   int RunDialog(const DialogTemplate& dialog, DialogProcedure& procedure) override;
   bool ChooseFile(FileDialogMode mode, std::string_view title, FileSelectState& state,
                   std::string_view filter) override;
@@ -27,7 +26,7 @@ class QtShellUi : public ShellUi {
  private:
   ClientArea& client_;
   bool busy_ = false;
-  std::chrono::steady_clock::time_point lastTick_ = std::chrono::steady_clock::now();
+  TimerTick tick_;
 };
 
 }  // namespace kw

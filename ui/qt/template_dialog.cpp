@@ -69,12 +69,9 @@ TemplateDialog::TemplateDialog(const DialogTemplate& dialog, DialogProcedure& pr
       connect(button, &QPushButton::clicked, this, [this, id = control.id] { OnCommand(id); });
   }
 
+  // When the first control is a push button, QDialog opens with the focus on
+  // the default button, so that Enter presses it.
   procedure_.Initialise(*this);
-  // Unless the procedure chose otherwise, the dialog opens with the focus on
-  // its default button, so that Enter presses it.
-  if (!focusChosen_)
-    for (QPushButton* button : findChildren<QPushButton*>())
-      if (button->isDefault()) button->setFocus();
 }
 
 int TemplateDialog::Run() {
@@ -117,10 +114,7 @@ void TemplateDialog::SetDefaultButton(int control) {
 }
 
 void TemplateDialog::SetFocus(int control) {
-  if (QWidget* widget = Control(control)) {
-    widget->setFocus();
-    focusChosen_ = true;
-  }
+  if (QWidget* widget = Control(control)) widget->setFocus();
 }
 
 void TemplateDialog::Close(int result) { closeResult_ = result; }

@@ -46,7 +46,6 @@ class TemplateDialog : public QDialog, private DialogControls {
   DialogProcedure& procedure_;
   bool thinBorder_;
   std::map<int, QWidget*> controls_;
-  bool focusChosen_ = false;
   std::optional<int> closeResult_;
 };
 
