@@ -63,17 +63,21 @@ TEST(GuiAlertBox, KeysEndTheBoxAsItsProcedureSays) {
   }
 }
 
-TEST(GuiAlertBox, StaysOpenAfterEscapeUntilAButtonIsClicked) {
+TEST(GuiAlertBox, StaysOpenAfterEscapeAndCloseUntilAButtonIsClicked) {
   const AlertRequest request{"Konvertierung mit der nächsten\nDatei fortsetzen ?", {kLabelYes, kLabelNo, 0}, 1};
   bool openAfterEscape = false;
+  bool openAfterClose = false;
   const int result = RunAlert(request, [&](QDialog& box) {
     QTest::keyClick(KeyTarget(box), Qt::Key_Escape);
     openAfterEscape = box.isVisible();
+    box.close();  // the frame's close command
+    openAfterClose = box.isVisible();
     QPushButton* no = ButtonLabelled(box, ButtonLabel(kLabelNo));
     ASSERT_NE(no, nullptr);
     QTest::mouseClick(no, Qt::LeftButton);
   });
   EXPECT_TRUE(openAfterEscape);
+  EXPECT_TRUE(openAfterClose);
   EXPECT_EQ(result, kLabelNo);
 }
 

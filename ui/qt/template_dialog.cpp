@@ -69,14 +69,14 @@ TemplateDialog::TemplateDialog(const DialogTemplate& dialog, DialogProcedure& pr
       connect(button, &QPushButton::clicked, this, [this, id = control.id] { OnCommand(id); });
   }
 
-  // When the first control is a push button, QDialog opens with the focus on
-  // the default button, so that Enter presses it.
   procedure_.Initialise(*this);
 }
 
 int TemplateDialog::Run() {
   if (closeResult_) return *closeResult_;  // ended while initialising
   CentreOnScreen();
+  // When the first control is a push button, QDialog opens with the focus on
+  // the default button, so that Enter presses it.
   return exec();
 }
 
