@@ -22,8 +22,6 @@ class TerminalUi : public ShellUi {
   void Beep() override {}
   bool TimerTickDue() override { return tick_.Due(); }
   int RunDialog(const DialogTemplate& dialog, DialogProcedure& procedure) override;
-  // The command line names its files itself; no dialog is ever offered.
-  bool ChooseFile(FileDialogMode, std::string_view, FileSelectState&, std::string_view) override { return false; }
 
  private:
   void ClearCounter();

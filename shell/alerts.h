@@ -25,6 +25,7 @@ inline constexpr int kLabelYes = 3;
 inline constexpr int kLabelNo = 4;
 inline constexpr int kLabelContinue = 6;
 inline constexpr int kLabelRetry = 7;
+inline constexpr int kLabelIgnore = 8;
 
 // Control numbers of the alert dialogs.
 inline constexpr int kAlertText = 350;

@@ -1,6 +1,7 @@
 #include "shell/conversion_driver.h"
 
 #include "formats/file_access.h"
+#include "shell/file_select_dialog.h"
 #include "shell/path_routines.h"
 #include "shell/text_format.h"
 
@@ -17,7 +18,7 @@ void ShowConverting(Shell& shell, const std::string& source, const std::string& 
 bool ChooseOrIdle(Shell& shell, FileDialogMode mode, const std::string& prompt, const std::string& title,
                   FileSelectState& state, const std::string& filter) {
   shell.SetStatusText(prompt);
-  if (shell.Ui().ChooseFile(mode, title, state, filter)) return true;
+  if (RunFileSelect(shell, mode, title, state, filter)) return true;
   shell.SetStatusText(shell.Profile().prompts.idle);
   return false;
 }

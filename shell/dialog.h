@@ -17,7 +17,12 @@ enum class ControlKind {
   Icon,              // an icon named by the control's text ("IDI_EXCLAIM")
   PushButton,
   DefaultPushButton,
+  Edit,         // one line of text, scrolling horizontally
+  RadioButton,  // the radio buttons of one dialog form one group
+  ListBox,      // rows in the order given; notifies selection changes and double clicks
 };
+
+enum class ListNotification { SelectionChanged, DoubleClicked };
 
 // Position and size are in dialog units: a quarter of the font's average
 // character width horizontally, an eighth of its height vertically.
@@ -60,6 +65,17 @@ class DialogControls {
   virtual std::string Text(int control) const = 0;
   virtual void SetDefaultButton(int control) = 0;
   virtual void SetFocus(int control) = 0;
+  virtual void SetEnabled(int control, bool enabled) = 0;
+  virtual void SetChecked(int control, bool checked) = 0;
+  // Selects the whole text of an edit field.
+  virtual void SelectAllText(int control) = 0;
+  // Replaces the rows of a list; no row is selected and the first is on top.
+  virtual void SetListEntries(int control, const std::vector<std::string>& rows) = 0;
+  // The text of the selected row, "" when none is selected.
+  virtual std::string SelectedText(int control) const = 0;
+  // The first visible row of a list, and scrolling a row to the top.
+  virtual int TopRow(int control) const = 0;
+  virtual void SetTopRow(int control, int row) = 0;
   // Ends the dialog with a result once the procedure returns.
   virtual void Close(int result) = 0;
 };
@@ -72,6 +88,9 @@ class DialogProcedure {
   virtual void Command(DialogControls& controls, int control) = 0;
   // Escape key or the close command of the frame.
   virtual void Cancel(DialogControls& controls) = 0;
+  // A list's selection changed or a row was double-clicked; dialogs without
+  // lists have nothing to do.
+  virtual void Notify(DialogControls& /*controls*/, int /*control*/, ListNotification /*notification*/) {}
 };
 
 // What a front end returns when it could not create a dialog.

@@ -21,7 +21,7 @@ void Shell::Start(std::string_view commandLine, std::string_view currentFolder) 
   state_.currentTargetPath = state_.startFolder;
   state_.sourceSelect = {state_.startFolder, state_.startFolder + profile_.SourcePatternLower(), 0, 0};
   state_.targetSelect = {state_.startFolder, state_.startFolder + profile_.TargetPatternLower(), 0, 0};
-  state_.statusText = profile_.prompts.idle;
+  SetStatusText(profile_.prompts.idle);
 }
 
 void Shell::SetStatusText(std::string_view text) {

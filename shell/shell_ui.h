@@ -6,7 +6,6 @@
 #include <string_view>
 
 #include "shell/dialog.h"
-#include "shell/file_select_state.h"
 
 namespace kw {
 
@@ -24,12 +23,9 @@ class ShellUi {
   // True when a 200 ms timer tick has come due since the last one; takes the
   // tick, so the caller redraws the counter once per tick.
   virtual bool TimerTickDue() = 0;
-  // Runs a modal dialog; its result, or kDialogNotCreated.
+  // Runs a modal dialog (alert boxes, the file dialog, the file
+  // information, the about box); its result, or kDialogNotCreated.
   virtual int RunDialog(const DialogTemplate& dialog, DialogProcedure& procedure) = 0;
-  // Lets the user choose a file or folder; true on OK with `state` updated,
-  // false on cancel with `state` unchanged.
-  virtual bool ChooseFile(FileDialogMode mode, std::string_view title, FileSelectState& state,
-                          std::string_view filter) = 0;
 };
 
 }  // namespace kw

@@ -31,8 +31,10 @@ struct DriverFixture : ::testing::Test {
   void SetUp() override {
     failing = &failingSources;
     converted = &conversions;
-    shell.Start("/start", "/cwd");
+    shell.Start(start.Path(), "/cwd");
   }
+  testkit::TempFolder start;
+  testkit::TempFolder out;
   std::set<std::string> failingSources;
   std::vector<std::string> conversions;
   FakeUi ui;
@@ -40,27 +42,27 @@ struct DriverFixture : ::testing::Test {
 };
 
 TEST_F(DriverFixture, StartSeedsBothFileDialogs) {
-  EXPECT_EQ(shell.State().sourceSelect.chosenPath, "/start/*.dxf");
-  EXPECT_EQ(shell.State().targetSelect.chosenPath, "/start/*.k3g");
-  EXPECT_EQ(shell.State().sourceSelect.standardFolder, "/start/");
-  EXPECT_EQ(shell.State().currentTargetPath, "/start/");
+  EXPECT_EQ(shell.State().sourceSelect.chosenPath, start / "*.dxf");
+  EXPECT_EQ(shell.State().targetSelect.chosenPath, start / "*.k3g");
+  EXPECT_EQ(shell.State().sourceSelect.standardFolder, start.Path());
+  EXPECT_EQ(shell.State().currentTargetPath, start.Path());
   EXPECT_EQ(shell.State().statusText, shell.Profile().prompts.idle);
 }
 
 TEST_F(DriverFixture, OneFileOffersSourceNameInLastTargetFolder) {
-  shell.State().targetSelect.chosenPath = "/out/alt.k3g";
-  ui.fileChoices = {FileChoice{"/a/Plan.dxf"}, FileChoice{"/out/Plan.k3g"}};
-  failingSources = {"/a/Plan.dxf"};
+  testkit::WriteFileBytes(start / "Plan.dxf", {1});
+  shell.State().targetSelect.chosenPath = out / "alt.k3g";
+  ui.fileChoices = {FileChoice{"Plan.dxf"}, FileChoice{"Plan.k3g"}};
+  failingSources = {start / "Plan.dxf"};
   ConvertOneFileCommand(shell);
 
   ASSERT_EQ(ui.fileDialogs.size(), 2u);
-  EXPECT_EQ(ui.fileDialogs[0].mode, FileDialogMode::ExistingFile);
   EXPECT_EQ(ui.fileDialogs[0].title, "Quelldatei wählen - DXF");
   EXPECT_EQ(ui.fileDialogs[0].filter, "*.DXF");
-  EXPECT_EQ(ui.fileDialogs[1].mode, FileDialogMode::NewFile);
-  EXPECT_EQ(ui.fileDialogs[1].offeredPath, "/out/Plan.k3g");
+  EXPECT_EQ(ui.fileDialogs[1].title, "Zieldatei wählen - K3G");
+  EXPECT_EQ(ui.fileDialogs[1].offeredPath, out / "Plan.k3g");
   EXPECT_EQ(ui.fileDialogs[1].filter, "*.K3G");
-  EXPECT_EQ(conversions, (std::vector<std::string>{"/a/Plan.dxf -> /out/Plan.k3g"}));
+  EXPECT_EQ(conversions, (std::vector<std::string>{start / "Plan.dxf" + " -> " + out / "Plan.k3g"}));
   // A failed file still ends with the completion text and its count.
   EXPECT_EQ(ui.statusTexts, (std::vector<std::string>{
                                 "Wählen Sie die zu konvertierende DXF-Datei.",
@@ -75,15 +77,16 @@ TEST_F(DriverFixture, OneFileOffersSourceNameInLastTargetFolder) {
 }
 
 TEST_F(DriverFixture, CancelledDialogsEndWithTheIdlePrompt) {
+  testkit::WriteFileBytes(start / "plan.dxf", {1});
   ui.fileChoices = {FileChoice{}};
   ConvertOneFileCommand(shell);
-  ui.fileChoices = {FileChoice{"/a/plan.dxf"}, FileChoice{}};
+  ui.fileChoices = {FileChoice{"plan.dxf"}, FileChoice{}};
   ConvertOneFileCommand(shell);
-  ui.fileChoices = {FileChoice{"/a/"}, FileChoice{}};
+  ui.fileChoices = {FileChoice{""}, FileChoice{}};
   ConvertFolderCommand(shell);
   EXPECT_TRUE(conversions.empty());
   EXPECT_EQ(ui.statusTexts.back(), shell.Profile().prompts.idle);
-  EXPECT_EQ(shell.State().currentSourcePath, "/a/plan.dxf");
+  EXPECT_EQ(shell.State().currentSourcePath, start / "plan.dxf");
   EXPECT_EQ(ui.beeps, 0);
 }
 
@@ -102,11 +105,13 @@ struct FolderFixture : DriverFixture {
 
 TEST_F(FolderFixture, FailedFileAnsweredYesGoesOn) {
   failingSources = {Third()};
-  ui.fileChoices = {FileChoice{source.Path()}, FileChoice{"/out/"}};
+  shell.State().sourceSelect.chosenPath = source / "*.dxf";
+  shell.State().targetSelect.chosenPath = out / "*.k3g";
+  ui.fileChoices = {FileChoice{""}, FileChoice{""}};
   ui.answers = {DialogAnswer::Press("&Ja")};
   ConvertFolderCommand(shell);
   ASSERT_EQ(conversions.size(), 5u);
-  EXPECT_EQ(conversions[2], Third() + " -> /out/" + ReplaceExtension(SplitPath(Third()).name, "k3g"));
+  EXPECT_EQ(conversions[2], Third() + " -> " + out.Path() + ReplaceExtension(SplitPath(Third()).name, "k3g"));
   ASSERT_EQ(ui.dialogs.size(), 1u);
   EXPECT_EQ(ui.dialogs[0].text, "\nKonvertierung mit der nächsten\nDatei fortsetzen ?");
   EXPECT_EQ(ui.dialogs[0].name, "ALERTBOX5");

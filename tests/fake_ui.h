@@ -30,9 +30,10 @@ struct DialogAnswer {
   static DialogAnswer CannotCreate() { return {NotCreated, {}}; }
 };
 
-// What the user does in the next file dialog.
+// What the user does in the next file dialog: types the name and presses
+// OK; without a name he cancels.
 struct FileChoice {
-  std::optional<std::string> path;  // nothing: cancel
+  std::optional<std::string> name;
 };
 
 class FakeUi : public ShellUi {
@@ -45,6 +46,7 @@ class FakeUi : public ShellUi {
   bool TimerTickDue() override { return tickAlwaysDue; }
 
   int RunDialog(const DialogTemplate& dialog, DialogProcedure& procedure) override {
+    if (dialog.name == "FILESELECT") return RunFileSelect(procedure);
     DialogAnswer answer = answers.empty() ? DialogAnswer::Press("") : answers.front();
     if (!answers.empty()) answers.pop_front();
     if (answer.kind == DialogAnswer::NotCreated) return kDialogNotCreated;
@@ -72,22 +74,26 @@ class FakeUi : public ShellUi {
     return controls.Result().value_or(-2);
   }
 
-  bool ChooseFile(FileDialogMode mode, std::string_view title, FileSelectState& state,
-                  std::string_view filter) override {
-    fileDialogs.push_back({mode, std::string(title), state.chosenPath, std::string(filter)});
-    FileChoice choice = fileChoices.empty() ? FileChoice{} : fileChoices.front();
-    if (!fileChoices.empty()) fileChoices.pop_front();
-    if (!choice.path) return false;
-    state.chosenPath = *choice.path;
-    return true;
-  }
-
   struct FileDialogCall {
-    FileDialogMode mode;
     std::string title;
-    std::string offeredPath;
+    std::string offeredPath;  // browse folder and name at opening
     std::string filter;
   };
+
+  int RunFileSelect(DialogProcedure& procedure) {
+    HeadlessControls controls;
+    procedure.Initialise(controls);
+    fileDialogs.push_back({controls.Caption(), controls.Text(350) + controls.Text(200), controls.Text(300)});
+    FileChoice choice = fileChoices.empty() ? FileChoice{} : fileChoices.front();
+    if (!fileChoices.empty()) fileChoices.pop_front();
+    if (choice.name) {
+      controls.SetText(200, *choice.name);
+      procedure.Command(controls, 1);
+    }
+    // A choice the dialog refused ends as a cancel.
+    if (!controls.Result()) procedure.Cancel(controls);
+    return *controls.Result();
+  }
 
   std::vector<std::string> statusTexts;
   std::vector<std::string> counters;

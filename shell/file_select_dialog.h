@@ -1,0 +1,79 @@
+// FILESELECT, the shell's own file dialog: chooses an existing file (mode 0),
+// names a file to create (mode 1) or chooses a folder (mode 2), browsing with
+// a file list, a folder list and a list of places, and remembering per side
+// the chosen path and the list positions in the caller's FileSelectState.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "shell/dialog.h"
+#include "shell/file_select_state.h"
+
+namespace kw {
+
+class Shell;
+enum class DialogGeneration;
+
+namespace file_select {
+inline constexpr int kOk = 1;
+inline constexpr int kCancel = 2;
+inline constexpr int kFileList = 170;
+inline constexpr int kFolderList = 171;
+inline constexpr int kPlaceList = 172;
+inline constexpr int kNameField = 200;
+inline constexpr int kGivenFilter = 300;
+inline constexpr int kAllFilter = 301;
+inline constexpr int kFolderDisplay = 350;
+inline constexpr int kInfo = 550;
+inline constexpr int kStandard = 551;
+inline constexpr int kCurrent = 552;
+// A list scrolls to a stored position only when it has more rows than this.
+inline constexpr int kVisibleRows = 12;
+}  // namespace file_select
+
+DialogTemplate FileSelectTemplate(DialogGeneration generation);
+
+class FileSelectProcedure : public DialogProcedure {
+ public:
+  FileSelectProcedure(Shell& shell, FileDialogMode mode, std::string_view caption, std::string_view filter,
+                      const FileSelectState& record);
+
+  void Initialise(DialogControls& controls) override;
+  void Command(DialogControls& controls, int control) override;
+  void Notify(DialogControls& controls, int control, ListNotification notification) override;
+  void Cancel(DialogControls& controls) override;
+
+  // The record as it stands; the caller takes it only after OK.
+  const FileSelectState& WorkingCopy() const { return working_; }
+  const std::string& BrowseFolder() const { return browseFolder_; }
+
+ private:
+  enum class Positions { Restore, Keep };
+  void Refresh(DialogControls& controls, const std::string& folder, Positions positions);
+  bool ListAgain(DialogControls& controls);
+  void ChangeFolder(DialogControls& controls, const std::string& entry);
+  void SetFilter(DialogControls& controls, int button);
+  void Confirm(DialogControls& controls);
+  void ShowInfo(DialogControls& controls);
+  void FocusName(DialogControls& controls);
+
+  Shell& shell_;
+  FileDialogMode mode_;
+  std::string caption_;
+  std::string givenFilter_;
+  std::string currentFilter_;
+  FileSelectState working_;
+  std::string standardFolder_;
+  std::string currentFolder_;
+  std::string browseFolder_;
+  std::string nameText_;
+};
+
+// Runs the dialog over the caller's record; true on OK with the record
+// updated, false on cancel with the record unchanged. A dialog that cannot
+// be created is reported as lack of memory and counts as cancelled.
+bool RunFileSelect(Shell& shell, FileDialogMode mode, std::string_view caption, FileSelectState& record,
+                   std::string_view filter);
+
+}  // namespace kw

@@ -1,0 +1,272 @@
+// The file dialog's rules, driven without a window against a folder tree.
+#include "shell/file_select_dialog.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "fake_ui.h"
+#include "shell/folder_listing.h"
+#include "shell/name_completion.h"
+#include "shell/shell.h"
+#include "testkit/temp_folder.h"
+
+namespace kw {
+namespace {
+
+using namespace file_select;
+using test::DialogAnswer;
+using test::FakeUi;
+using testkit::TempFolder;
+
+bool NoConversion(Shell&, const std::string&, const std::string&) { return false; }
+
+void Touch(const std::string& path) { testkit::WriteFileBytes(path, {'x'}); }
+
+TEST(NameCompletion, ByFilterAndMode) {
+  TempFolder folder;
+  Touch(folder / "PLAN.K2G");
+  struct Case {
+    const char* typed;
+    const char* filter;
+    FileDialogMode mode;
+    const char* completed;
+  };
+  const Case cases[] = {
+      {"plan.dxf", "*.K3G", FileDialogMode::ExistingFile, "plan.k3g"},
+      {"plan.dxf", "*.*", FileDialogMode::ExistingFile, "plan.dxf"},
+      {"plan.dxf", "*.K3G", FileDialogMode::Folder, ""},
+      {"mein plan", "*.K2G", FileDialogMode::NewFile, "mein plan.k2g"},
+      {"zeichnung1", "*.DXF", FileDialogMode::NewFile, "zeichnung1.dxf"},
+      {"PLAN", "*.K2G", FileDialogMode::ExistingFile, "PLAN.K2G"},  // the existing file's case
+      {"plan", "*.K2G", FileDialogMode::ExistingFile, "plan.k2g"},  // another name on this file system
+      {".k2g", "*.K2G", FileDialogMode::ExistingFile, ".k2g"},
+      {"a.b.c", "*.K2G", FileDialogMode::ExistingFile, "a.k2g"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(CompleteName(c.typed, c.filter, c.mode, folder.Path()), c.completed) << c.typed << " " << c.filter;
+}
+
+struct FileSelectFixture : ::testing::Test {
+  void SetUp() override {
+    std::filesystem::create_directory(root / "sub");
+    std::filesystem::create_directory(root / "Alt");
+    std::filesystem::create_directory(root / ".versteckt");
+    for (const char* name : {"b.K2G", "a.k2g", "c.txt", ".d.k2g"}) Touch(root / name);
+  }
+
+  FileSelectProcedure Open(FileDialogMode mode, FileSelectState record, const std::string& filter = "*.K2G") {
+    return FileSelectProcedure(shell, mode, "Quelldatei wählen - K2G", filter, record);
+  }
+  FileSelectState Record(const std::string& chosen) { return {root.Path(), chosen, 0, 0}; }
+
+  TempFolder root;
+  FakeUi ui;
+  Shell shell{*FindProfile("K2GK3G"), ui, &NoConversion};
+  HeadlessControls controls;
+};
+
+TEST_F(FileSelectFixture, OpeningListsTheChosenFolder) {
+  FileSelectProcedure dialog = Open(FileDialogMode::ExistingFile, Record(root / "*.k2g"));
+  dialog.Initialise(controls);
+  EXPECT_EQ(controls.Caption(), "Quelldatei wählen - K2G");
+  EXPECT_EQ(controls.Text(kFolderDisplay), root.Path());
+  EXPECT_EQ(controls.Rows(kFileList), (std::vector<std::string>{"a.k2g", "b.K2G"}));
+  EXPECT_EQ(controls.Rows(kFolderList), (std::vector<std::string>{"[..]", "[Alt]", "[sub]"}));
+  EXPECT_EQ(controls.Rows(kPlaceList).at(0), "/");
+  EXPECT_EQ(controls.Text(kGivenFilter), "*.K2G");
+  EXPECT_TRUE(controls.IsChecked(kGivenFilter));
+  EXPECT_FALSE(controls.IsChecked(kAllFilter));
+  EXPECT_EQ(controls.Text(kNameField), "*.k2g");
+  EXPECT_EQ(controls.Focus(), kNameField);
+  EXPECT_EQ(controls.AllTextSelected(), kNameField);
+}
+
+TEST_F(FileSelectFixture, UnreadableFolderFallsBackToTheRoot) {
+  FileSelectProcedure dialog = Open(FileDialogMode::ExistingFile, Record(root / "weg/*.k2g"));
+  dialog.Initialise(controls);
+  EXPECT_EQ(dialog.BrowseFolder(), "/");
+  EXPECT_EQ(controls.Text(kFolderDisplay), "/");
+  // The root has no parent entry, so the parent entry cannot leave it.
+  for (const std::string& row : controls.Rows(kFolderList)) EXPECT_NE(row, kParentEntry);
+  EXPECT_EQ(ParentFolder("/"), "/");
+}
+
+TEST_F(FileSelectFixture, FolderAndParentEntriesChangeTheFolder) {
+  FileSelectProcedure dialog = Open(FileDialogMode::ExistingFile, Record(root / "*.k2g"));
+  dialog.Initialise(controls);
+  ASSERT_TRUE(controls.SelectRow(kFolderList, "[sub]"));
+  dialog.Notify(controls, kFolderList, ListNotification::SelectionChanged);  // a single click does nothing
+  EXPECT_EQ(dialog.BrowseFolder(), root.Path());
+  dialog.Notify(controls, kFolderList, ListNotification::DoubleClicked);
+  EXPECT_EQ(dialog.BrowseFolder(), root / "sub/");
+  EXPECT_EQ(controls.Text(kFolderDisplay), root / "sub/");
+  EXPECT_TRUE(controls.Rows(kFileList).empty());
+  EXPECT_EQ(controls.Focus(), kNameField);
+
+  ASSERT_TRUE(controls.SelectRow(kFolderList, "[..]"));
+  dialog.Notify(controls, kFolderList, ListNotification::DoubleClicked);
+  EXPECT_EQ(dialog.BrowseFolder(), root.Path());
+
+  ASSERT_TRUE(controls.SelectRow(kPlaceList, "/"));
+  dialog.Notify(controls, kPlaceList, ListNotification::DoubleClicked);
+  EXPECT_EQ(dialog.BrowseFolder(), "/");
+}
+
+TEST_F(FileSelectFixture, LegacyProgramsEnterFoldersOnASingleClick) {
+  Shell legacy(*FindProfile("KVGK2G"), ui, &NoConversion);
+  FileSelectProcedure dialog(legacy, FileDialogMode::ExistingFile, "x", "*.KVG", Record(root / "*.kvg"));
+  dialog.Initialise(controls);
+  ASSERT_TRUE(controls.SelectRow(kFolderList, "[sub]"));
+  dialog.Notify(controls, kFolderList, ListNotification::SelectionChanged);
+  EXPECT_EQ(dialog.BrowseFolder(), root / "sub/");
+  // The double click that follows the click changes nothing more.
+  dialog.Notify(controls, kFolderList, ListNotification::DoubleClicked);
+  EXPECT_EQ(dialog.BrowseFolder(), root / "sub/");
+  EXPECT_EQ(controls.Text(kFolderDisplay), root / "sub/");
+}
+
+TEST_F(FileSelectFixture, FileListClickNamesAndDoubleClickConfirms) {
+  FileSelectProcedure dialog = Open(FileDialogMode::ExistingFile, Record(root / "*.k2g"));
+  dialog.Initialise(controls);
+  ASSERT_TRUE(controls.SelectRow(kFileList, "b.K2G"));
+  dialog.Notify(controls, kFileList, ListNotification::SelectionChanged);
+  EXPECT_EQ(controls.Text(kNameField), "b.K2G");
+  dialog.Notify(controls, kFileList, ListNotification::DoubleClicked);
+  EXPECT_EQ(controls.Result(), kOk);
+  EXPECT_EQ(dialog.WorkingCopy().chosenPath, root / "b.K2G");
+}
+
+TEST_F(FileSelectFixture, FilterButtons) {
+  FileSelectProcedure dialog = Open(FileDialogMode::ExistingFile, Record(root / "*.k2g"));
+  dialog.Initialise(controls);
+  dialog.Command(controls, kAllFilter);
+  EXPECT_EQ(controls.Rows(kFileList), (std::vector<std::string>{"a.k2g", "b.K2G", "c.txt"}));
+  EXPECT_TRUE(controls.IsChecked(kAllFilter));
+  controls.SetText(kNameField, "c.txt");
+  dialog.Command(controls, kOk);
+  EXPECT_EQ(dialog.WorkingCopy().chosenPath, root / "c.txt");
+
+  dialog.Command(controls, kGivenFilter);
+  EXPECT_EQ(controls.Rows(kFileList).size(), 2u);
+  EXPECT_FALSE(controls.IsChecked(kAllFilter));
+}
+
+TEST_F(FileSelectFixture, ExistingFileModeRefusesAMissingFile) {
+  FileSelectProcedure dialog = Open(FileDialogMode::ExistingFile, Record(root / "*.k2g"));
+  dialog.Initialise(controls);
+  controls.SetText(kNameField, "fehlt");
+  dialog.Command(controls, kOk);
+  EXPECT_FALSE(controls.Result());
+  EXPECT_EQ(controls.Text(kNameField), "fehlt.k2g");
+  ASSERT_EQ(ui.dialogs.size(), 1u);
+  EXPECT_EQ(ui.dialogs[0].text, "Die Datei\nFEHLT.K2G\nist nicht vorhanden.");
+  EXPECT_EQ(controls.Focus(), kNameField);
+
+  controls.SetText(kNameField, "a");
+  dialog.Command(controls, kOk);
+  EXPECT_EQ(controls.Result(), kOk);
+  EXPECT_EQ(dialog.WorkingCopy().chosenPath, root / "a.k2g");
+}
+
+TEST_F(FileSelectFixture, NewFileModeAsksBeforeOverwriting) {
+  ui.answers = {DialogAnswer::Press("&Abbruch"), DialogAnswer::Press("&Weiter")};
+  FileSelectProcedure dialog = Open(FileDialogMode::NewFile, Record(root / "a.k2g"));
+  dialog.Initialise(controls);
+  EXPECT_EQ(controls.Text(kNameField), "a.k2g");
+  dialog.Command(controls, kOk);
+  EXPECT_FALSE(controls.Result());
+  EXPECT_EQ(ui.dialogs.at(0).text, "Die Datei\nA.K2G\nist bereits vorhanden.");
+  dialog.Command(controls, kOk);
+  EXPECT_EQ(controls.Result(), kOk);
+
+  HeadlessControls fresh;
+  FileSelectProcedure other = Open(FileDialogMode::NewFile, Record(root / "neu.k2g"));
+  other.Initialise(fresh);
+  other.Command(fresh, kOk);
+  EXPECT_EQ(fresh.Result(), kOk);
+  EXPECT_EQ(ui.dialogs.size(), 2u);
+}
+
+TEST_F(FileSelectFixture, FolderModeIgnoresTheName) {
+  FileSelectProcedure dialog = Open(FileDialogMode::Folder, Record(root / "*.k2g"));
+  dialog.Initialise(controls);
+  controls.SetText(kNameField, "egal.k2g");
+  dialog.Command(controls, kOk);
+  EXPECT_EQ(controls.Result(), kOk);
+  EXPECT_EQ(dialog.WorkingCopy().chosenPath, root.Path());
+  EXPECT_EQ(controls.Text(kNameField), "");
+}
+
+TEST_F(FileSelectFixture, NameWithASpaceIsKept) {
+  Touch(root / "mein plan.k2g");
+  FileSelectState record = Record(root / "*.k2g");
+  ui.fileChoices = {test::FileChoice{"mein plan"}};
+  ASSERT_TRUE(RunFileSelect(shell, FileDialogMode::ExistingFile, "x", record, "*.K2G"));
+  EXPECT_EQ(record.chosenPath, root / "mein plan.k2g");
+}
+
+TEST_F(FileSelectFixture, CancelLeavesTheRecordUnchanged) {
+  FileSelectState record{root.Path(), root / "a.k2g", 3, 4};
+  const FileSelectState before = record;
+  ui.fileChoices = {test::FileChoice{}};
+  EXPECT_FALSE(RunFileSelect(shell, FileDialogMode::ExistingFile, "x", record, "*.K2G"));
+  EXPECT_EQ(record.chosenPath, before.chosenPath);
+  EXPECT_EQ(record.fileListTop, 3);
+  EXPECT_EQ(record.folderListTop, 4);
+}
+
+TEST_F(FileSelectFixture, ListPositionsAreRestoredWhenTheyStillFit) {
+  TempFolder many;
+  for (int i = 0; i < 30; ++i) Touch(many / ("f" + std::to_string(100 + i) + ".k2g"));
+  TempFolder few;
+  for (int i = 0; i < 12; ++i) Touch(few / ("f" + std::to_string(100 + i) + ".k2g"));
+  struct Case {
+    const TempFolder* folder;
+    std::int16_t stored;
+    int top;
+  };
+  const Case cases[] = {{&many, 18, 18}, {&many, 20, 0}, {&few, 0, 0}, {&few, 1, 0}};
+  for (const Case& c : cases) {
+    HeadlessControls lists;
+    FileSelectProcedure dialog = Open(FileDialogMode::ExistingFile, {root.Path(), c.folder->Path() + "*.k2g", c.stored, 0});
+    dialog.Initialise(lists);
+    EXPECT_EQ(lists.TopRow(kFileList), c.top) << c.stored;
+
+    // OK stores the positions as they are at that moment.
+    lists.SetTopRow(kFileList, 7);
+    lists.SetText(kNameField, "f100");
+    dialog.Command(lists, kOk);
+    EXPECT_EQ(dialog.WorkingCopy().fileListTop, 7);
+  }
+}
+
+TEST_F(FileSelectFixture, InfoCompletesTheNameAndShowsTheFile) {
+  FileSelectProcedure dialog = Open(FileDialogMode::ExistingFile, Record(root / "*.k2g"));
+  dialog.Initialise(controls);
+  controls.SetText(kNameField, "a");
+  dialog.Command(controls, kInfo);
+  EXPECT_EQ(controls.Text(kNameField), "a.k2g");
+  ASSERT_EQ(ui.dialogs.size(), 1u);
+  EXPECT_EQ(ui.dialogs[0].name, "FILEINFO");
+  EXPECT_EQ(controls.Focus(), kNameField);
+
+  controls.SetText(kNameField, "fehlt");
+  dialog.Command(controls, kInfo);
+  EXPECT_EQ(ui.dialogs.back().text, "Die Datei\nFEHLT.K2G\nist nicht vorhanden.");
+  EXPECT_FALSE(controls.Result());
+}
+
+TEST_F(FileSelectFixture, StandardAndCurrentFolderButtons) {
+  TempFolder other;
+  FileSelectProcedure dialog = Open(FileDialogMode::ExistingFile, {other.Path(), root / "*.k2g", 0, 0});
+  dialog.Initialise(controls);
+  dialog.Command(controls, kStandard);
+  EXPECT_EQ(dialog.BrowseFolder(), other.Path());
+  dialog.Command(controls, kCurrent);
+  EXPECT_EQ(dialog.BrowseFolder(), root.Path());
+  EXPECT_EQ(controls.Text(kNameField), "*.k2g");
+}
+
+}  // namespace
+}  // namespace kw
