@@ -65,6 +65,8 @@ TEST_F(DriverFixture, OneFileOffersSourceNameInLastTargetFolder) {
   EXPECT_EQ(conversions, (std::vector<std::string>{start / "Plan.dxf" + " -> " + out / "Plan.k3g"}));
   // A failed file still ends with the completion text and its count.
   EXPECT_EQ(ui.statusTexts, (std::vector<std::string>{
+                                "Drücken Sie F2 um eine Datei zu konvertieren, F3 um einen ganzen Ordner zu "
+                                "konvertieren.",
                                 "Wählen Sie die zu konvertierende DXF-Datei.",
                                 "Wählen Sie den Namen der zu erzeugenden K3G-Datei.",
                                 "Konvertiere \"PLAN.DXF\" in \"PLAN.K3G\"...",
