@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "formats/file_header.h"
+#include "shell/file_info_dialog.h"
+#include "shell/headless_controls.h"
 #include "testkit/drawing_builder.h"
 #include "testkit/temp_folder.h"
 
@@ -91,6 +93,46 @@ TEST(FileInformation, MissingFileGivesMessageKindZero) {
   TempFolder folder;
   const auto read = ReadFileInformation(folder / "fehlt.k2g", "fehlt.k2g", *FindProfile("K2GK3G"));
   EXPECT_EQ(std::get<int>(read), 0);
+}
+
+}  // namespace
+}  // namespace kw
+
+namespace kw {
+namespace {
+
+TEST(FileInfoDialog, EachFormFillsItsRows) {
+  using namespace file_info;
+  FileInformation info;
+  info.name = "a.k2g";
+  info.lengthText = "9950 Bytes";
+  info.dateText = "Montag, 3. März 1997";
+  info.timeText = "14.05 Uhr";
+
+  HeadlessControls plain;
+  FileInfoProcedure(info).Initialise(plain);
+  EXPECT_EQ(plain.Text(kName), "a.k2g");
+  EXPECT_EQ(plain.Text(kLength), "9950 Bytes");
+  EXPECT_EQ(plain.Text(kDate), "Montag, 3. März 1997");
+  EXPECT_EQ(plain.Text(kTime), "14.05 Uhr");
+
+  info.form = InfoForm::ShortDocument;
+  info.texts = {"Titel", "Thema", "Autor", "Erstellt", "", ""};
+  info.comment = "Kommentar";
+  HeadlessControls brief;
+  FileInfoProcedure(info).Initialise(brief);
+  EXPECT_EQ(brief.Text(kFirstText), "Titel");
+  EXPECT_EQ(brief.Text(kFirstText + 3), "Erstellt");
+  EXPECT_EQ(brief.Text(kComment), "Kommentar");
+  EXPECT_FALSE(brief.IsEnabled(kLastAuthorLabel));
+  EXPECT_FALSE(brief.IsEnabled(kLastChangeLabel));
+
+  info.form = InfoForm::FullDocument;
+  HeadlessControls full;
+  FileInfoProcedure(info).Initialise(full);
+  EXPECT_TRUE(full.IsEnabled(kLastAuthorLabel));
+  EXPECT_EQ(FileInfoExtraTemplate(DialogGeneration::Second).height, 154);
+  EXPECT_EQ(FileInfoTemplate(DialogGeneration::First).height, 70);
 }
 
 }  // namespace
