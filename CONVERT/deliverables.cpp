@@ -3,12 +3,16 @@
 #include <array>
 
 #include "CONVERT/K2GK3G/k2g_to_k3g.h"
+#include "CONVERT/K2LK3L/k2l_to_k3l.h"
+#include "CONVERT/K3LTXT/library_lister.h"
 
 namespace kw {
 
 std::span<const Deliverable> BuiltDeliverables() {
-  static const std::array<Deliverable, 1> deliverables{{
+  static const std::array<Deliverable, 3> deliverables{{
       {FindProfile("K2GK3G"), &ConvertK2gToK3g},
+      {FindProfile("K2LK3L"), &ConvertK2lToK3l},
+      {FindProfile("K3LTXT"), &ListLibrary},
   }};
   return deliverables;
 }

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 namespace kw {
 
@@ -27,7 +28,40 @@ void AppendUtf8(std::string& text, std::uint32_t codePoint) {
   }
 }
 
+// The next code point of UTF-8 text, advancing `at`; nothing for a byte
+// sequence that is not UTF-8.
+std::optional<std::uint32_t> NextCodePoint(std::string_view text, std::size_t& at) {
+  const auto lead = static_cast<unsigned char>(text[at++]);
+  if (lead < 0x80) return lead;
+  const int extra = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : -1;
+  if (extra < 0 || at + static_cast<std::size_t>(extra) > text.size()) return std::nullopt;
+  std::uint32_t codePoint = lead & (0x3F >> extra);
+  for (int i = 0; i < extra; ++i) {
+    const auto next = static_cast<unsigned char>(text[at]);
+    if ((next & 0xC0) != 0x80) return std::nullopt;
+    codePoint = (codePoint << 6) | (next & 0x3F);
+    ++at;
+  }
+  return codePoint;
+}
+
 }  // namespace
+
+std::string EncodeWindows1252(std::string_view utf8) {
+  std::string bytes;
+  for (std::size_t at = 0; at < utf8.size();) {
+    const std::optional<std::uint32_t> codePoint = NextCodePoint(utf8, at);
+    char encoded = '?';
+    if (codePoint && (*codePoint < 0x80 || (*codePoint >= 0xA0 && *codePoint <= 0xFF))) {
+      encoded = static_cast<char>(*codePoint);
+    } else if (codePoint) {
+      for (std::size_t i = 0; i < kHighControls.size(); ++i)
+        if (kHighControls[i] != 0 && kHighControls[i] == *codePoint) encoded = static_cast<char>(0x80 + i);
+    }
+    bytes.push_back(encoded);
+  }
+  return bytes;
+}
 
 std::string DecodeWindows1252(std::string_view bytes) {
   std::string text;

@@ -5,30 +5,16 @@
 #include "formats/file_header.h"
 #include "formats/k2g_head.h"
 #include "formats/k3g_tables.h"
+#include "shell/windows1252.h"
 
 namespace kw::testkit {
 
-namespace {
-
 // Texts in files are Windows-1252; the descriptions are written in UTF-8.
-// Letters of U+00A0..U+00FF (umlauts, ß) have the same number in both.
-std::string Windows1252(std::string_view utf8) {
-  std::string text;
-  for (std::size_t i = 0; i < utf8.size(); ++i) {
-    const auto byte = static_cast<unsigned char>(utf8[i]);
-    if ((byte == 0xC2 || byte == 0xC3) && i + 1 < utf8.size()) {
-      const auto next = static_cast<unsigned char>(utf8[++i]);
-      text.push_back(static_cast<char>(((byte & 0x03) << 6) | (next & 0x3F)));
-    } else {
-      text.push_back(static_cast<char>(byte));
-    }
-  }
-  return text;
+void SetFileText(Bytes bytes, std::size_t offset, std::size_t width, std::string_view utf8) {
+  SetText(bytes, offset, width, EncodeWindows1252(utf8));
 }
 
-void SetFileText(Bytes bytes, std::size_t offset, std::size_t width, std::string_view utf8) {
-  SetText(bytes, offset, width, Windows1252(utf8));
-}
+namespace {
 
 void Append(ByteString& out, ConstBytes bytes) {
   const std::size_t at = out.size();

@@ -95,6 +95,9 @@ LayerEntry NamedLayer(std::string name, std::int16_t number);
 
 ByteString BuildK2gDrawing(const Release2Drawing& drawing);
 
+// Writes a UTF-8 text into a fixed field of a file, in Windows-1252.
+void SetFileText(Bytes bytes, std::size_t offset, std::size_t width, std::string_view utf8);
+
 // The release-3 drawing holding the same tables and body: only used entries,
 // each numbered; a later layer of a number replaces an earlier one, layers
 // with an empty name are left out.
