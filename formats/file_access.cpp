@@ -33,20 +33,31 @@ BinaryFile::~BinaryFile() {
   if (file_ != nullptr) std::fclose(file_);
 }
 
-BinaryFile::BinaryFile(BinaryFile&& other) noexcept : file_(std::exchange(other.file_, nullptr)) {}
+BinaryFile::BinaryFile(BinaryFile&& other) noexcept
+    : file_(std::exchange(other.file_, nullptr)), readAhead_(std::move(other.readAhead_)) {}
 
 BinaryFile& BinaryFile::operator=(BinaryFile&& other) noexcept {
   if (this != &other) {
     if (file_ != nullptr) std::fclose(file_);
     file_ = std::exchange(other.file_, nullptr);
+    readAhead_ = std::move(other.readAhead_);
   }
   return *this;
 }
 
-BinaryFile BinaryFile::OpenForReading(const std::string& path) {
+BinaryFile BinaryFile::OpenForReading(const std::string& path, ReadPattern pattern) {
   std::error_code error;
   if (path.empty() || fs::is_directory(path, error)) return BinaryFile();
-  return BinaryFile(OpenUnbuffered(path, "rb"));
+  if (pattern == ReadPattern::Blocks) return BinaryFile(OpenUnbuffered(path, "rb"));
+
+  // Readers of many small records would pay a system call per field.
+  constexpr std::size_t kReadAheadSize = 65536;
+  BinaryFile file(std::fopen(path.c_str(), "rb"));
+  if (file.file_ != nullptr) {
+    file.readAhead_ = std::make_unique<char[]>(kReadAheadSize);
+    std::setvbuf(file.file_, file.readAhead_.get(), _IOFBF, kReadAheadSize);
+  }
+  return file;
 }
 
 BinaryFile BinaryFile::CreateTarget(const std::string& path, const std::string& source) {
@@ -85,6 +96,7 @@ bool BinaryFile::Close() {
   if (file_ == nullptr) return false;
   const bool ok = std::fclose(file_) == 0;
   file_ = nullptr;
+  readAhead_.reset();
   return ok;
 }
 

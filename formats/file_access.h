@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,6 +14,10 @@
 #include "formats/byte_fields.h"
 
 namespace kw {
+
+// How a source is read: in large blocks (each read goes straight to the
+// file) or record by record (small reads served from a read-ahead buffer).
+enum class ReadPattern { Blocks, Records };
 
 class BinaryFile {
  public:
@@ -24,7 +29,7 @@ class BinaryFile {
   BinaryFile& operator=(const BinaryFile&) = delete;
 
   // Opens an existing file for reading.
-  static BinaryFile OpenForReading(const std::string& path);
+  static BinaryFile OpenForReading(const std::string& path, ReadPattern pattern = ReadPattern::Blocks);
   // Creates (or truncates) a target file. Refuses, without touching anything,
   // a target that is the same file as `source` under any path, so a source is
   // never overwritten by its own conversion.
@@ -47,6 +52,7 @@ class BinaryFile {
  private:
   explicit BinaryFile(std::FILE* file) : file_(file) {}
   std::FILE* file_ = nullptr;
+  std::unique_ptr<char[]> readAhead_;
 };
 
 bool DeleteFile(const std::string& path);

@@ -3,8 +3,8 @@
 namespace kw {
 
 bool RunStandardSequence(Shell& shell, const std::string& sourcePath, const std::string& targetPath,
-                         const ConversionStep& step) {
-  BinaryFile source = BinaryFile::OpenForReading(sourcePath);
+                         const ConversionStep& step, ReadPattern pattern) {
+  BinaryFile source = BinaryFile::OpenForReading(sourcePath, pattern);
   if (!source.IsOpen()) {
     shell.ShowFileMessage(sourcePath, kFileNotFound);
     return false;

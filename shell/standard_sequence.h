@@ -26,6 +26,6 @@ using ConversionStep = std::function<ConversionStatus(BinaryFile& source, Binary
 // created (or is the source itself) "ist nicht erstellbar."; nothing is left
 // behind by a failure.
 bool RunStandardSequence(Shell& shell, const std::string& sourcePath, const std::string& targetPath,
-                         const ConversionStep& step);
+                         const ConversionStep& step, ReadPattern pattern = ReadPattern::Blocks);
 
 }  // namespace kw

@@ -14,13 +14,15 @@ void SetFileText(Bytes bytes, std::size_t offset, std::size_t width, std::string
   SetText(bytes, offset, width, EncodeWindows1252(utf8));
 }
 
-namespace {
-
-void Append(ByteString& out, ConstBytes bytes) {
+void AppendBytes(ByteString& out, ConstBytes bytes) {
   const std::size_t at = out.size();
   out.resize(at + bytes.size());
   std::copy(bytes.begin(), bytes.end(), out.begin() + static_cast<std::ptrdiff_t>(at));
 }
+
+namespace {
+
+void Append(ByteString& out, ConstBytes bytes) { AppendBytes(out, bytes); }
 
 void AppendI16(ByteString& out, std::int16_t value) {
   std::uint8_t bytes[2];

@@ -95,6 +95,9 @@ LayerEntry NamedLayer(std::string name, std::int16_t number);
 
 ByteString BuildK2gDrawing(const Release2Drawing& drawing);
 
+// Appends bytes to a file being built.
+void AppendBytes(ByteString& out, ConstBytes bytes);
+
 // Writes a UTF-8 text into a fixed field of a file, in Windows-1252.
 void SetFileText(Bytes bytes, std::size_t offset, std::size_t width, std::string_view utf8);
 

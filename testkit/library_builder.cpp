@@ -8,7 +8,7 @@ namespace kw::testkit {
 
 namespace {
 
-void Append(ByteString& out, const ByteString& bytes) { out.insert(out.end(), bytes.begin(), bytes.end()); }
+void Append(ByteString& out, const ByteString& bytes) { AppendBytes(out, bytes); }
 
 ByteString PointBlock(std::int16_t type, double x, double y) {
   ByteString payload(16);

@@ -131,7 +131,7 @@ bool ListLibrary(Shell& shell, const std::string& source, const std::string& tar
   return RunStandardSequence(shell, source, target, [&](BinaryFile& from, BinaryFile& to) {
     const auto lister = std::make_unique<Lister>(shell, from, to);
     return lister->Run(from, source, listName);
-  });
+  }, ReadPattern::Records);
 }
 
 }  // namespace kw
