@@ -1,0 +1,133 @@
+// Files of the first release of the drafting program: release-1 drawings
+// (.kvg, "Kestrelwright KVG 1.00"), MPG drawings (.mpg, "Kestrelwright MPG
+// 1.00", the same layout under another identification) and release-1
+// libraries (.kvl, "Kestrelwright KVL 1.00").
+//
+// Drawing: LegacyHead (796 bytes), then LegacyObject records back to back;
+// TotalLength tells where they end. Library: LegacyHead (736 bytes), then
+// per symbol a SymbolHead (200 bytes) and its LegacyObject records.
+//
+// LegacyHead:
+//   offset width  meaning
+//   0      24     identification, zero at 22, byte 23 not significant
+//   24     4      i32 TotalLength: bytes of the whole file
+//   28     2      u16 LegacyHeadLength: 796 (drawing) or 736 (library)
+//   30     64     title           94  64  subject        158 64  author
+//   222    64     fourth document text (carried nowhere)
+//   286    256    comment
+//   542    64     time of creation  606 64  time of the last change
+//   670    64     author of the last change
+//   734    62     drawing settings (drawings only; read by no converter)
+//
+// SymbolHead:
+//   12  4   i32 RecordSize: the symbol with all its objects
+//   18  32  four doubles carried into the block head
+//   70  2   u16 symbol number
+//   72  59  symbol name, at most 58 characters (byte 130 forced to 0)
+//
+// LegacyObject: a 90-byte head, then 18-byte point slots.
+//   12  4   i32 RecordSize: the whole record (low 16 bits say how much to read)
+//   16  2   u16 (90 as the VEK converter writes it)   18 32 four doubles (0.0)
+//   60  2   u16 LegacyType                            62 2  u16 layer, from 0
+//   64  4   two u16 the VEK converter fills
+//   68  4   DrawColor line colour   72 4 DrawColor second colour   76 4 DrawColor fill colour
+//   80  2   u16 (VEK converter)     82 2 u16 fill mode (1 or 2 = filled)
+//   84  2   u16 fill pattern variant 86 2 u16 line style 1..10   88 2 i16 line width, 1/100 mm
+//   90  18 each  PointSlot: u16 flags (bit 15 LastSlot, low byte role), double x, double y
+#pragma once
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "formats/byte_fields.h"
+#include "formats/file_access.h"
+#include "formats/file_header.h"
+
+namespace kw::legacy {
+
+inline constexpr std::size_t kDrawingHeadSize = 796;
+inline constexpr std::size_t kLibraryHeadSize = 736;
+
+namespace head {
+inline constexpr std::size_t kTotalLength = 24;
+inline constexpr std::size_t kHeadLength = 28;
+inline constexpr std::size_t kTitle = 30;
+inline constexpr std::size_t kSubject = 94;
+inline constexpr std::size_t kAuthor = 158;
+inline constexpr std::size_t kFourthText = 222;
+inline constexpr std::size_t kComment = 286;
+inline constexpr std::size_t kCreated = 542;
+inline constexpr std::size_t kLastChange = 606;
+inline constexpr std::size_t kLastAuthor = 670;
+inline constexpr std::size_t kSettings = 734;
+inline constexpr std::size_t kTextSize = 64;
+inline constexpr std::size_t kCommentSize = 256;
+}  // namespace head
+
+namespace symbol {
+inline constexpr std::size_t kSize = 200;
+inline constexpr std::size_t kRecordSize = 12;
+inline constexpr std::size_t kValues = 18;  // four doubles
+inline constexpr std::size_t kNumber = 70;
+inline constexpr std::size_t kName = 72;
+inline constexpr std::size_t kNameSize = 59;
+}  // namespace symbol
+
+namespace object {
+inline constexpr std::size_t kHeadSize = 90;
+// Every record is read into one buffer of this size.
+inline constexpr std::size_t kBufferSize = 40000;
+inline constexpr std::size_t kRecordSize = 12;
+inline constexpr std::size_t kMarker = 16;
+inline constexpr std::size_t kValues = 18;
+inline constexpr std::size_t kType = 60;
+inline constexpr std::size_t kLayer = 62;
+inline constexpr std::size_t kVekWords = 64;
+inline constexpr std::size_t kLineColor = 68;
+inline constexpr std::size_t kSecondColor = 72;
+inline constexpr std::size_t kFillColor = 76;
+inline constexpr std::size_t kVekWord80 = 80;
+inline constexpr std::size_t kFillMode = 82;
+inline constexpr std::size_t kFillVariant = 84;
+inline constexpr std::size_t kLineStyle = 86;
+inline constexpr std::size_t kLineWidth = 88;
+inline constexpr std::size_t kFirstSlot = 90;
+}  // namespace object
+
+namespace slot {
+inline constexpr std::size_t kSize = 18;
+inline constexpr std::size_t kFlags = 0;
+inline constexpr std::size_t kX = 2;
+inline constexpr std::size_t kY = 10;
+inline constexpr std::uint16_t kLastSlot = 0x8000;
+// Roles (low byte of the flags).
+inline constexpr std::uint8_t kAngle = 0x10;
+inline constexpr std::uint8_t kTerminator = 0x20;
+inline constexpr std::uint8_t kPolygon = 0x30;
+inline constexpr std::uint8_t kTextContinuation = 0x40;
+// A text slot holds at most 15 characters in its 16 data bytes.
+inline constexpr std::size_t kTextSize = 16;
+}  // namespace slot
+
+// Offset of slot k in a record.
+constexpr std::size_t SlotOffset(std::size_t k) { return object::kFirstSlot + slot::kSize * k; }
+
+enum class HeadResult { Ok, Short, WrongIdentification };
+
+// Reads a head of `size` bytes (796 or 736) and compares its identification
+// (byte 23 set to 0 first) with `expected`.
+HeadResult ReadLegacyHead(BinaryFile& file, Bytes head, FileKind expected);
+
+enum class RecordResult { Ok, Short, OutOfBounds };
+
+// Reads one LegacyObject into `buffer` (at least 40000 bytes): its 90-byte
+// head, then the rest its RecordSize names. A RecordSize below 90 or beyond
+// the buffer is out of bounds, never read.
+RecordResult ReadLegacyObject(BinaryFile& file, Bytes buffer);
+
+// Cuts every document text of a legacy head at the last byte of its field.
+void TerminateLegacyTexts(Bytes head);
+
+}  // namespace kw::legacy
