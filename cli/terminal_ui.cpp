@@ -21,7 +21,8 @@ int TerminalUi::RunDialog(const DialogTemplate& dialog, DialogProcedure& procedu
   HeadlessControls controls;
   procedure.Initialise(controls);
   ClearCounter();
-  errors_ << controls.Text(kAlertText) << '\n' << std::flush;
+  for (const ControlSpec& control : dialog.controls)
+    if (control.kind == ControlKind::CenteredText) errors_ << controls.Text(control.id) << '\n' << std::flush;
 
   int answer = controls.DefaultButton();
   for (const ControlSpec& control : dialog.controls)

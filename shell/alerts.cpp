@@ -55,9 +55,23 @@ constexpr std::array<FileMessageShape, 9> kFileMessages{{
     {"Schreibfehler in der Datei\n%s\n\nDiskette/Festplatte voll?", AlertFamily::Tall, {kLabelCancel, 0, 0}, 1},
 }};
 
-int RunAlertOnce(ShellUi& ui, DialogGeneration generation, AlertFamily family, const AlertRequest& request) {
-  const DialogTemplate dialog = AlertTemplate(family, request.ButtonCount(), generation);
-  AlertBoxProcedure procedure(request);
+// The older shell words its messages "Die Datei\n\"NAME" and a suffix.
+constexpr std::array<FileMessageShape, 9> kOlderFileMessages{{
+    {"\nist nicht vorhanden.", AlertFamily::Short, {kLabelCancel, 0, 0}, 1},
+    {"\nist nicht vorhanden.", AlertFamily::Short, {kLabelContinue, 0, 0}, 1},
+    {"\nist bereits vorhanden.", AlertFamily::Short, {kLabelContinue, kLabelCancel, 0}, 1},
+    {"\nist fehlerhaft.", AlertFamily::Short, {kLabelCancel, 0, 0}, 1},
+    {"\nist nicht erstellbar.", AlertFamily::Short, {kLabelCancel, 0, 0}, 1},
+    {"\nwurde nicht gefunden.", AlertFamily::Short, {kLabelRetry, kLabelCancel, 0}, 2},
+    {"\nist fehlerhaft\noder\nSpeicher reicht nicht.", AlertFamily::Tall, {kLabelCancel, 0, 0}, 1},
+    {"\nwurde verändert.\n\nDatei sichern?", AlertFamily::Tall, {kLabelYes, kLabelNo, kLabelCancel}, 2},
+    {"\nkann nicht geladen werden.", AlertFamily::Short, {kLabelIgnore, kLabelCancel, 0}, 1},
+}};
+
+int RunAlertOnce(ShellUi& ui, const ConverterProfile& profile, AlertFamily family, const AlertRequest& request) {
+  const AlertControls controls = AlertControlsOf(profile);
+  const DialogTemplate dialog = AlertTemplate(family, request.ButtonCount(), profile.dialogGeneration, controls);
+  AlertBoxProcedure procedure(request, controls);
   return ui.RunDialog(dialog, procedure);
 }
 
@@ -79,7 +93,12 @@ std::string AlertDialogName(AlertFamily family, int buttonCount) {
   return "ALERTBOX" + DecimalText(number);
 }
 
-DialogTemplate AlertTemplate(AlertFamily family, int buttonCount, DialogGeneration generation) {
+AlertControls AlertControlsOf(const ConverterProfile& profile) {
+  return profile.olderShell ? kOlderShellAlertControls : kShellAlertControls;
+}
+
+DialogTemplate AlertTemplate(AlertFamily family, int buttonCount, DialogGeneration generation,
+                             AlertControls controls) {
   const AlertGeometry& g = GeometryOf(family, generation);
   DialogTemplate dialog;
   dialog.name = AlertDialogName(family, buttonCount);
@@ -93,11 +112,12 @@ DialogTemplate AlertTemplate(AlertFamily family, int buttonCount, DialogGenerati
   dialog.height = g.height;
   dialog.controls.push_back({0, ControlKind::Icon, "IDI_EXCLAIM", g.rightIconX, g.iconY, 16, 16});
   dialog.controls.push_back({0, ControlKind::Icon, "IDI_QUEST", g.leftIconX, g.iconY, 16, 16});
-  dialog.controls.push_back({kAlertText, ControlKind::CenteredText, "", g.textX, g.textY, g.textWidth, g.textHeight});
+  dialog.controls.push_back(
+      {controls.text, ControlKind::CenteredText, "", g.textX, g.textY, g.textWidth, g.textHeight});
   for (int i = 0; i < buttonCount; ++i) {
     const int x = g.buttonX[static_cast<std::size_t>(buttonCount - 1)][static_cast<std::size_t>(i)];
     dialog.controls.push_back(
-        {kAlertFirstButton + i, ControlKind::PushButton, "", x, g.buttonY, g.buttonWidth, g.buttonHeight});
+        {controls.firstButton + i, ControlKind::PushButton, "", x, g.buttonY, g.buttonWidth, g.buttonHeight});
   }
   return dialog;
 }
@@ -105,16 +125,16 @@ DialogTemplate AlertTemplate(AlertFamily family, int buttonCount, DialogGenerati
 void AlertBoxProcedure::Initialise(DialogControls& controls) {
   for (int i = 0; i < 3; ++i) {
     const int label = request_.labels[static_cast<std::size_t>(i)];
-    if (i == 0 || label != 0) controls.SetText(kAlertFirstButton + i, ButtonLabel(label));
+    if (i == 0 || label != 0) controls.SetText(controls_.firstButton + i, ButtonLabel(label));
   }
-  controls.SetText(kAlertText, request_.text);
+  controls.SetText(controls_.text, request_.text);
   const int chosen = request_.defaultButton;
   if (chosen == 1 || (chosen >= 2 && chosen <= 3 && request_.labels[static_cast<std::size_t>(chosen - 1)] != 0))
-    controls.SetDefaultButton(kAlertFirstButton + chosen - 1);
+    controls.SetDefaultButton(controls_.firstButton + chosen - 1);
 }
 
 void AlertBoxProcedure::Command(DialogControls& controls, int control) {
-  const int button = control - kAlertFirstButton;
+  const int button = control - controls_.firstButton;
   if (button < 0 || button > 2) return;
   controls.Close(request_.labels[static_cast<std::size_t>(button)]);
 }
@@ -127,18 +147,25 @@ void AlertBoxProcedure::Cancel(DialogControls& controls) {
     }
 }
 
-int RunAlert(ShellUi& ui, DialogGeneration generation, AlertFamily family, const AlertRequest& request) {
-  const int result = RunAlertOnce(ui, generation, family, request);
+int RunAlert(ShellUi& ui, const ConverterProfile& profile, AlertFamily family, const AlertRequest& request) {
+  const int result = RunAlertOnce(ui, profile, family, request);
   if (result != kDialogNotCreated) return result;
-  const AlertRequest outOfMemory{std::string(kOutOfMemoryText), {kLabelCancel, 0, 0}, 1};
-  RunAlertOnce(ui, generation, AlertFamily::Short, outOfMemory);
+  if (!profile.olderShell) {
+    const AlertRequest outOfMemory{std::string(kOutOfMemoryText), {kLabelCancel, 0, 0}, 1};
+    RunAlertOnce(ui, profile, AlertFamily::Short, outOfMemory);
+  }
   return 0;
 }
 
-std::optional<FileMessage> MakeFileMessage(std::string_view path, int kind) {
+std::optional<FileMessage> MakeFileMessage(std::string_view path, int kind, MessageStyle style) {
   if (kind < 0 || kind >= static_cast<int>(kFileMessages.size())) return std::nullopt;
-  const FileMessageShape& shape = kFileMessages[static_cast<std::size_t>(kind)];
   const std::string name = FileNamePart(path, NameCase::Upper);
+  if (style == MessageStyle::OlderShell) {
+    const FileMessageShape& shape = kOlderFileMessages[static_cast<std::size_t>(kind)];
+    return FileMessage{shape.family,
+                       {"Die Datei\n\"" + name + std::string(shape.pattern), shape.labels, shape.defaultButton}};
+  }
+  const FileMessageShape& shape = kFileMessages[static_cast<std::size_t>(kind)];
   return FileMessage{shape.family, {FormatText(shape.pattern, {name}), shape.labels, shape.defaultButton}};
 }
 

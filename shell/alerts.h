@@ -27,9 +27,18 @@ inline constexpr int kLabelContinue = 6;
 inline constexpr int kLabelRetry = 7;
 inline constexpr int kLabelIgnore = 8;
 
-// Control numbers of the alert dialogs.
-inline constexpr int kAlertText = 350;
-inline constexpr int kAlertFirstButton = 551;
+// Control numbers of the alert dialogs: the message and the first of the
+// three buttons. The older shell of VEKMPG numbers them 28 and 7, 8, 9.
+struct AlertControls {
+  int text;
+  int firstButton;
+};
+inline constexpr AlertControls kShellAlertControls{350, 551};
+inline constexpr AlertControls kOlderShellAlertControls{28, 7};
+inline constexpr int kAlertText = kShellAlertControls.text;
+inline constexpr int kAlertFirstButton = kShellAlertControls.firstButton;
+
+AlertControls AlertControlsOf(const ConverterProfile& profile);
 
 // The short boxes (ALERTBOX4..6) and the tall ones for longer texts (ALERTBOX1..3).
 enum class AlertFamily { Short, Tall };
@@ -45,25 +54,29 @@ struct AlertRequest {
 
 // "ALERTBOX1".."ALERTBOX6" for a family and a button count.
 std::string AlertDialogName(AlertFamily family, int buttonCount);
-DialogTemplate AlertTemplate(AlertFamily family, int buttonCount, DialogGeneration generation);
+DialogTemplate AlertTemplate(AlertFamily family, int buttonCount, DialogGeneration generation,
+                             AlertControls controls = kShellAlertControls);
 
 // ALERTBOXMANAGE: fills the labels and the text, makes the chosen button the
 // default; a button press ends the box with its label number; escape or the
 // close command end it with 2 only when one of the buttons is labelled 2.
 class AlertBoxProcedure : public DialogProcedure {
  public:
-  explicit AlertBoxProcedure(const AlertRequest& request) : request_(request) {}
+  explicit AlertBoxProcedure(const AlertRequest& request, AlertControls controls = kShellAlertControls)
+      : request_(request), controls_(controls) {}
   void Initialise(DialogControls& controls) override;
   void Command(DialogControls& controls, int control) override;
   void Cancel(DialogControls& controls) override;
 
  private:
   const AlertRequest& request_;
+  AlertControls controls_;
 };
 
-// Shows a box; the label number pressed, or 0 when the box could not be
-// created (the out-of-memory box is then shown instead, once).
-int RunAlert(ShellUi& ui, DialogGeneration generation, AlertFamily family, const AlertRequest& request);
+// Shows a box in the program's style; the label number pressed, or 0 when
+// the box could not be created (the out-of-memory box is then shown instead,
+// once; the older shell shows nothing).
+int RunAlert(ShellUi& ui, const ConverterProfile& profile, AlertFamily family, const AlertRequest& request);
 
 inline constexpr std::string_view kOutOfMemoryText =
     "Unzureichender Speicher.\nBitte andere Applikation schließen,\num fortzufahren.";
@@ -82,11 +95,14 @@ enum FileMessageKind {
 };
 
 // The box a file message kind shows for a path (the name part in upper case
-// in place of %s), with its family; nothing for a kind outside 0..8.
+// in place of %s), with its family; nothing for a kind outside 0..8. The
+// older shell puts a quotation mark before the name and words kinds 7 and 8
+// otherwise.
 struct FileMessage {
   AlertFamily family;
   AlertRequest request;
 };
-std::optional<FileMessage> MakeFileMessage(std::string_view path, int kind);
+enum class MessageStyle { Shell, OlderShell };
+std::optional<FileMessage> MakeFileMessage(std::string_view path, int kind, MessageStyle style = MessageStyle::Shell);
 
 }  // namespace kw

@@ -46,18 +46,19 @@ void Shell::PumpTimer() {
 
 int Shell::AlertBox(std::string_view text, int label1, int label2, int label3, int defaultButton) {
   const AlertRequest request{std::string(text), {label1, label2, label3}, defaultButton};
-  return RunAlert(ui_, profile_.dialogGeneration, AlertFamily::Short, request);
+  return RunAlert(ui_, profile_, AlertFamily::Short, request);
 }
 
 int Shell::AlertBoxLarge(std::string_view text, int label1, int label2, int label3, int defaultButton) {
   const AlertRequest request{std::string(text), {label1, label2, label3}, defaultButton};
-  return RunAlert(ui_, profile_.dialogGeneration, AlertFamily::Tall, request);
+  return RunAlert(ui_, profile_, AlertFamily::Tall, request);
 }
 
 int Shell::ShowFileMessage(std::string_view path, int kind) {
-  const std::optional<FileMessage> message = MakeFileMessage(path, kind);
+  const MessageStyle style = profile_.olderShell ? MessageStyle::OlderShell : MessageStyle::Shell;
+  const std::optional<FileMessage> message = MakeFileMessage(path, kind, style);
   if (!message) return kind;
-  return RunAlert(ui_, profile_.dialogGeneration, message->family, message->request);
+  return RunAlert(ui_, profile_, message->family, message->request);
 }
 
 void Shell::ShowOutOfMemory() { AlertBox(kOutOfMemoryText, kLabelCancel, 0, 0, 1); }

@@ -30,6 +30,9 @@ struct ShellState {
   std::string statusText;
   std::int32_t unitCount = 0;
   std::int16_t fileCount = 0;
+  // The older shell of VEKMPG keeps the chosen raster resolution instead of
+  // counters: an index into its resolution list, "300 dpi" at every start.
+  int vekResolutionIndex = 3;
 };
 
 // The start folder from the command line: the folder named there with a

@@ -127,3 +127,42 @@ TEST(StatusLayout, ThreeLineHeightsAtTheBottom) {
 
 }  // namespace
 }  // namespace kw
+
+namespace kw {
+namespace {
+
+TEST(OlderShellMessages, OpeningQuoteOwnControlsAndNoMemoryBox) {
+  test::FakeUi ui;
+  Shell shell(*FindProfile("VEKMPG"), ui, nullptr);
+  struct Case {
+    int kind;
+    const char* text;
+    const char* dialog;
+    std::vector<std::string> buttons;
+    int defaultButton;
+  };
+  const Case cases[] = {
+      {0, "Die Datei\n\"PLAN.VEK\nist nicht vorhanden.", "ALERTBOX4", {"&Abbruch"}, 7},
+      {2, "Die Datei\n\"PLAN.VEK\nist bereits vorhanden.", "ALERTBOX5", {"&Weiter", "&Abbruch"}, 7},
+      {3, "Die Datei\n\"PLAN.VEK\nist fehlerhaft.", "ALERTBOX4", {"&Abbruch"}, 7},
+      {4, "Die Datei\n\"PLAN.VEK\nist nicht erstellbar.", "ALERTBOX4", {"&Abbruch"}, 7},
+      {7, "Die Datei\n\"PLAN.VEK\nwurde verändert.\n\nDatei sichern?", "ALERTBOX3", {"&Ja", "&Nein", "&Abbruch"}, 8},
+      {8, "Die Datei\n\"PLAN.VEK\nkann nicht geladen werden.", "ALERTBOX5", {"&Ignorieren", "&Abbruch"}, 7},
+  };
+  for (const Case& c : cases) {
+    shell.ShowFileMessage("/data/plan.vek", c.kind);
+    EXPECT_EQ(ui.dialogs.back().text, c.text);
+    EXPECT_EQ(ui.dialogs.back().name, c.dialog) << c.kind;
+    EXPECT_EQ(ui.dialogs.back().buttons, c.buttons) << c.kind;
+    EXPECT_EQ(ui.dialogs.back().defaultButton, c.defaultButton) << c.kind;
+  }
+  EXPECT_EQ(shell.ShowFileMessage("/data/plan.vek", 9), 9);
+
+  ui.answers = {DialogAnswer::CannotCreate()};
+  const std::size_t shown = ui.dialogs.size();
+  EXPECT_EQ(shell.ShowFileMessage("/data/plan.vek", 3), 0);
+  EXPECT_EQ(ui.dialogs.size(), shown);
+}
+
+}  // namespace
+}  // namespace kw

@@ -54,7 +54,10 @@ class FakeUi : public ShellUi {
     HeadlessControls controls;
     controls.SetCaption(dialog.caption);
     procedure.Initialise(controls);
-    ShownDialog shown{dialog.name, controls.Caption(), controls.Text(350), {}, controls.DefaultButton(), 0};
+    std::string text = controls.Text(350);
+    for (const ControlSpec& control : dialog.controls)
+      if (control.kind == ControlKind::CenteredText) text = controls.Text(control.id);
+    ShownDialog shown{dialog.name, controls.Caption(), text, {}, controls.DefaultButton(), 0};
     for (const ControlSpec& control : dialog.controls)
       if (control.kind == ControlKind::PushButton || control.kind == ControlKind::DefaultPushButton)
         shown.buttons.push_back(controls.Text(control.id).empty() ? control.text : controls.Text(control.id));
