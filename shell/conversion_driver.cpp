@@ -9,7 +9,13 @@ namespace kw {
 
 namespace {
 
+// The older shell of VEKMPG names the files by their full paths while it
+// converts; the later one by their names in upper case.
 void ShowConverting(Shell& shell, const std::string& source, const std::string& target) {
+  if (shell.Profile().olderShell) {
+    shell.SetStatusText(FormatText(shell.Profile().prompts.convertingFormat, {source, target}));
+    return;
+  }
   const std::string sourceName = FileNamePart(source, NameCase::Upper);
   const std::string targetName = FileNamePart(target, NameCase::Upper);
   shell.SetStatusText(FormatText(shell.Profile().prompts.convertingFormat, {sourceName, targetName}));
@@ -23,7 +29,37 @@ bool ChooseOrIdle(Shell& shell, FileDialogMode mode, const std::string& prompt, 
   return false;
 }
 
+// The older shell chooses folders with every file shown.
+std::string FolderFilter(const ConverterProfile& profile) {
+  return profile.olderShell ? "*.*" : profile.SourcePatternUpper();
+}
+
+// Runs the conversion as the shell's style wants it: the later shell resets
+// the counter and shows the hourglass around it; the older one has no
+// counter and leaves the hourglass to the conversion.
+bool RunConversion(Shell& shell, const std::string& source, const std::string& target) {
+  ShellState& state = shell.State();
+  if (shell.Profile().olderShell) return shell.Convert(source, target);
+  state.unitCount = 0;
+  shell.DrawCounter();
+  shell.Ui().BeginBusy();
+  const bool converted = shell.Convert(source, target);
+  shell.Ui().EndBusy();
+  return converted;
+}
+
 }  // namespace
+
+std::string TargetNameFor(const ConverterProfile& profile, const std::string& sourceName) {
+  if (!profile.olderShell) return ReplaceExtension(sourceName, profile.TargetExtension());
+  // The older shell puts the target tag over the last three characters of
+  // a three-letter extension; a name without one gets it appended, so that
+  // "plan" does not become "pMPG".
+  const std::size_t dot = sourceName.rfind('.');
+  if (dot != std::string::npos && dot > 0 && sourceName.size() - dot == 4)
+    return sourceName.substr(0, dot + 1) + profile.targetTag;
+  return sourceName + "." + profile.targetTag;
+}
 
 void ConvertOneFileCommand(Shell& shell) {
   const ConverterProfile& profile = shell.Profile();
@@ -37,7 +73,7 @@ void ConvertOneFileCommand(Shell& shell) {
   // target dialog was last left in.
   const std::string sourceName = SplitPath(state.sourceSelect.chosenPath).name;
   const std::string targetFolder = SplitPath(state.targetSelect.chosenPath).folder;
-  state.targetSelect.chosenPath = targetFolder + ReplaceExtension(sourceName, profile.TargetExtension());
+  state.targetSelect.chosenPath = targetFolder + TargetNameFor(profile, sourceName);
 
   if (!ChooseOrIdle(shell, FileDialogMode::NewFile, profile.prompts.targetFile, profile.prompts.targetFileTitle,
                     state.targetSelect, profile.TargetPatternUpper()))
@@ -52,11 +88,7 @@ bool ConvertChosenFile(Shell& shell, const std::string& source, const std::strin
   state.currentTargetPath = target;
   ShowConverting(shell, source, target);
   state.fileCount = 0;
-  state.unitCount = 0;
-  shell.DrawCounter();
-  shell.Ui().BeginBusy();
-  const bool converted = shell.Convert(source, target);
-  shell.Ui().EndBusy();
+  const bool converted = RunConversion(shell, source, target);
 
   // The completion text is shown after a failure too; the conversion has
   // already said what went wrong.
@@ -70,11 +102,11 @@ void ConvertFolderCommand(Shell& shell) {
   const ConverterProfile& profile = shell.Profile();
   ShellState& state = shell.State();
   if (!ChooseOrIdle(shell, FileDialogMode::Folder, profile.prompts.sourceFolder, profile.prompts.sourceFolderTitle,
-                    state.sourceSelect, profile.SourcePatternUpper()))
+                    state.sourceSelect, FolderFilter(profile)))
     return;
   const std::string sourceFolder = SplitPath(state.sourceSelect.chosenPath).folder;
   if (!ChooseOrIdle(shell, FileDialogMode::Folder, profile.prompts.targetFolder, profile.prompts.targetFolderTitle,
-                    state.targetSelect, profile.TargetPatternUpper()))
+                    state.targetSelect, profile.olderShell ? "*.*" : profile.TargetPatternUpper()))
     return;
   const std::string targetFolder = SplitPath(state.targetSelect.chosenPath).folder;
   ConvertChosenFolder(shell, sourceFolder, targetFolder);
@@ -87,15 +119,11 @@ FolderRunResult ConvertChosenFolder(Shell& shell, const std::string& sourceFolde
   state.fileCount = 0;
   for (const std::string& name : ListMatchingFiles(sourceFolder, profile.SourcePatternLower())) {
     state.currentSourcePath = sourceFolder + name;
-    state.currentTargetPath = targetFolder + ReplaceExtension(name, profile.TargetExtension());
+    state.currentTargetPath = targetFolder + TargetNameFor(profile, name);
     ShowConverting(shell, state.currentSourcePath, state.currentTargetPath);
-    if (state.fileCount < INT16_MAX) ++state.fileCount;
+    if (!profile.olderShell && state.fileCount < INT16_MAX) ++state.fileCount;
     ++result.filesStarted;
-    state.unitCount = 0;
-    shell.DrawCounter();
-    shell.Ui().BeginBusy();
-    const bool converted = shell.Convert(state.currentSourcePath, state.currentTargetPath);
-    shell.Ui().EndBusy();
+    const bool converted = RunConversion(shell, state.currentSourcePath, state.currentTargetPath);
     state.unitCount = 0;
     if (!converted) {
       ++result.filesFailed;

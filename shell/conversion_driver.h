@@ -8,6 +8,10 @@
 
 namespace kw {
 
+// The target's name for a source name: its extension replaced by the
+// program's target extension.
+std::string TargetNameFor(const ConverterProfile& profile, const std::string& sourceName);
+
 // Command 100: asks for the source and the target, then converts.
 void ConvertOneFileCommand(Shell& shell);
 // Command 101: asks for the source and the target folder, then converts.

@@ -110,6 +110,7 @@ std::array<ConverterProfile, 9> BuildProfiles() {
   for (ConverterProfile* legacy : {&kvgk2g, &mpgk2g, &kvlk2l}) legacy->folderListFollowsSelection = true;
   ConverterProfile vekmpg = MakeProfile("VEKMPG", "1.40", "VEK", "MPG", VekWording(), Vek, first);
   vekmpg.olderShell = true;
+  vekmpg.folderListFollowsSelection = true;
   ConverterProfile k3ltxt = MakeProfile("K3LTXT", "1.00", "K3L", "TXT", ListerWording(), C, second);
   k3ltxt.windowTitle = "Kestrelwright® K3L Lister";
   ConverterProfile k2gk3g = MakeProfile("K2GK3G", "1.10", "K2G", "K3G", SecondWording("K2G", "K3G"), C, second);

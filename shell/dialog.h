@@ -20,6 +20,7 @@ enum class ControlKind {
   Edit,         // one line of text, scrolling horizontally
   RadioButton,  // the radio buttons of one dialog form one group
   ListBox,      // rows in the order given; notifies selection changes and double clicks
+  GroupBox,     // a frame with a title around other controls
 };
 
 enum class ListNotification { SelectionChanged, DoubleClicked };

@@ -49,12 +49,29 @@ DialogTemplate FileInfoExtraTemplate(DialogGeneration generation) {
   return dialog;
 }
 
+DialogTemplate OlderShellFileInfoTemplate() {
+  DialogTemplate dialog;
+  dialog.name = "FILEINFO";
+  dialog.caption = "Datei-Info";
+  dialog.width = 180;
+  dialog.height = 70;
+  const char* labels[] = {"Name:", "Länge:", "Datum:", "Uhrzeit:"};
+  const int values[] = {kOlderShellFileInfo.name, kOlderShellFileInfo.length, kOlderShellFileInfo.date,
+                        kOlderShellFileInfo.time};
+  for (int row = 0; row < 4; ++row) {
+    dialog.controls.push_back({0, ControlKind::Text, labels[row], 8, 6 + 11 * row, 36, 10});
+    dialog.controls.push_back({values[row], ControlKind::Text, "", 48, 6 + 11 * row, 124, 10});
+  }
+  dialog.controls.push_back({kOk, ControlKind::DefaultPushButton, "&OK", 70, 54, 40, 12});
+  return dialog;
+}
+
 void FileInfoProcedure::Initialise(DialogControls& controls) {
-  controls.SetText(kName, info_.name);
-  controls.SetText(kLength, info_.lengthText);
+  controls.SetText(controls_.name, info_.name);
+  controls.SetText(controls_.length, info_.lengthText);
   if (info_.form == InfoForm::FileSystem) {
-    controls.SetText(kDate, info_.dateText);
-    controls.SetText(kTime, info_.timeText);
+    controls.SetText(controls_.date, info_.dateText);
+    controls.SetText(controls_.time, info_.timeText);
   } else {
     for (int i = 0; i < 6; ++i) controls.SetText(kFirstText + i, info_.texts[static_cast<std::size_t>(i)]);
     controls.SetText(kComment, info_.comment);
@@ -84,6 +101,19 @@ void ShowFileInfo(Shell& shell, const std::string& path, const std::string& name
   const DialogTemplate dialog =
       info.form == InfoForm::FileSystem ? FileInfoTemplate(generation) : FileInfoExtraTemplate(generation);
   if (shell.Ui().RunDialog(dialog, procedure) == kDialogNotCreated) shell.ShowOutOfMemory();
+}
+
+}  // namespace kw
+
+namespace kw {
+
+void ShowPlainFileInfo(Shell& shell, const std::string& path, const std::string& name) {
+  // The older shell's program knows no file kinds, so this is the file-system form.
+  const std::variant<FileInformation, int> read = ReadFileInformation(path, name, shell.Profile());
+  const FileInformation* info = std::get_if<FileInformation>(&read);
+  if (info == nullptr) return;
+  FileInfoProcedure procedure(*info, kOlderShellFileInfo);
+  shell.Ui().RunDialog(OlderShellFileInfoTemplate(), procedure);
 }
 
 }  // namespace kw

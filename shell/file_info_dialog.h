@@ -24,22 +24,36 @@ inline constexpr int kLastAuthorLabel = 400;
 inline constexpr int kLastChangeLabel = 401;
 }  // namespace file_info
 
+// The controls of the file-system form: name, length, date, time.
+struct FileInfoControls {
+  int name, length, date, time;
+};
+inline constexpr FileInfoControls kShellFileInfo{file_info::kName, file_info::kLength, file_info::kDate,
+                                                 file_info::kTime};
+inline constexpr FileInfoControls kOlderShellFileInfo{23, 24, 25, 26};
+
 DialogTemplate FileInfoTemplate(DialogGeneration generation);
 DialogTemplate FileInfoExtraTemplate(DialogGeneration generation);
+DialogTemplate OlderShellFileInfoTemplate();
 
 class FileInfoProcedure : public DialogProcedure {
  public:
-  explicit FileInfoProcedure(const FileInformation& info) : info_(info) {}
+  explicit FileInfoProcedure(const FileInformation& info, FileInfoControls controls = kShellFileInfo)
+      : info_(info), controls_(controls) {}
   void Initialise(DialogControls& controls) override;
   void Command(DialogControls& controls, int control) override;
   void Cancel(DialogControls& controls) override;
 
  private:
   const FileInformation& info_;
+  FileInfoControls controls_;
 };
 
 // Shows the information of `path` under `name`, or the file message of why
 // it cannot.
 void ShowFileInfo(Shell& shell, const std::string& path, const std::string& name);
+// The older shell's information: the file-system data only, and nothing at
+// all for a file that cannot be opened.
+void ShowPlainFileInfo(Shell& shell, const std::string& path, const std::string& name);
 
 }  // namespace kw

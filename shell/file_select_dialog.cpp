@@ -56,9 +56,53 @@ DialogTemplate FileSelectTemplate(DialogGeneration generation) {
   return dialog;
 }
 
+DialogTemplate OlderShellFileSelectTemplate() {
+  const FileSelectStyle& ids = kOlderShellFileSelect;
+  DialogTemplate dialog;
+  dialog.name = "FILESELECT";
+  dialog.width = 188;
+  dialog.height = 134;
+  dialog.controls = {
+      {0, ControlKind::Text, "Pfad:", 6, 6, 22, 10},
+      {ids.folderDisplay, ControlKind::Text, "", 30, 6, 152, 10},
+      {ids.nameField, ControlKind::Edit, "", 6, 20, 84, 12},
+      {ids.fileList, ControlKind::ListBox, "", 6, 36, 84, 92},
+      {ids.folderList, ControlKind::ListBox, "", 96, 36, 44, 92},
+      {0, ControlKind::GroupBox, "Endung", 146, 18, 38, 36},
+      {ids.givenFilter, ControlKind::RadioButton, "", 150, 28, 32, 10},
+      {ids.allFilter, ControlKind::RadioButton, "*.*", 150, 40, 32, 10},
+      {0, ControlKind::Icon, "IDI_DISKETTE", 158, 58, 16, 16},
+      {ids.ok, ControlKind::DefaultPushButton, "&OK", 146, 78, 38, 12},
+      {ids.info, ControlKind::PushButton, "&Info...", 146, 92, 38, 12},
+      {ids.standard, ControlKind::PushButton, "S&tandard", 146, 106, 38, 12},
+      {ids.current, ControlKind::PushButton, "A&ktuell", 146, 120, 38, 12},
+      {ids.cancel, ControlKind::PushButton, "&Abbruch", 96, 130, 44, 12},
+  };
+  return dialog;
+}
+
+const FileSelectStyle& FileSelectStyleOf(const ConverterProfile& profile) {
+  return profile.olderShell ? kOlderShellFileSelect : kShellFileSelect;
+}
+
+std::string OkLabel(FileDialogMode mode) {
+  switch (mode) {
+    case FileDialogMode::ExistingFile: return "&Laden";
+    case FileDialogMode::NewFile: return "&Sichern";
+    case FileDialogMode::Folder: break;
+  }
+  return "&OK";
+}
+
 FileSelectProcedure::FileSelectProcedure(Shell& shell, FileDialogMode mode, std::string_view caption,
                                          std::string_view filter, const FileSelectState& record)
-    : shell_(shell), mode_(mode), caption_(caption), givenFilter_(filter), currentFilter_(filter), working_(record) {}
+    : shell_(shell),
+      ids_(FileSelectStyleOf(shell.Profile())),
+      mode_(mode),
+      caption_(caption),
+      givenFilter_(filter),
+      currentFilter_(filter),
+      working_(record) {}
 
 void FileSelectProcedure::Initialise(DialogControls& controls) {
   controls.SetCaption(caption_);
@@ -66,9 +110,10 @@ void FileSelectProcedure::Initialise(DialogControls& controls) {
   const SplitResult chosen = SplitPath(working_.chosenPath);
   currentFolder_ = chosen.folder.empty() ? standardFolder_ : chosen.folder;
   nameText_ = chosen.name;
-  controls.SetText(kGivenFilter, givenFilter_);
-  controls.SetChecked(kGivenFilter, true);
-  controls.SetChecked(kAllFilter, false);
+  if (ids_.okLabelByMode) controls.SetText(ids_.ok, OkLabel(mode_));
+  controls.SetText(ids_.givenFilter, givenFilter_);
+  controls.SetChecked(ids_.givenFilter, true);
+  controls.SetChecked(ids_.allFilter, false);
   Refresh(controls, currentFolder_, Positions::Restore);
   FocusName(controls);
 }
@@ -83,30 +128,40 @@ void FileSelectProcedure::Refresh(DialogControls& controls, const std::string& f
     folders = ListFolderEntries(browseFolder_);
   }
   const std::vector<std::string> files = ListFileEntries(browseFolder_, currentFilter_);
-  controls.SetListEntries(kPlaceList, places.value_or(std::vector<std::string>{}));
-  controls.SetListEntries(kFolderList, folders.value_or(std::vector<std::string>{}));
-  controls.SetListEntries(kFileList, files);
-  controls.SetText(kFolderDisplay, browseFolder_);
+  const std::size_t folderRows =
+      ShowLists(controls, folders.value_or(std::vector<std::string>{}), places.value_or(std::vector<std::string>{}),
+                files);
 
   if (positions == Positions::Restore) {
-    auto restore = [&](int list, std::size_t rows, int top) {
-      if (rows > kVisibleRows && top >= 0 && static_cast<std::size_t>(top) <= rows - kVisibleRows)
-        controls.SetTopRow(list, top);
+    auto restore = [&](int list, std::size_t rows, int visibleRows, int top) {
+      const auto visible = static_cast<std::size_t>(visibleRows);
+      if (rows > visible && top >= 0 && static_cast<std::size_t>(top) <= rows - visible) controls.SetTopRow(list, top);
     };
-    restore(kFileList, files.size(), working_.fileListTop);
-    if (folders) restore(kFolderList, folders->size(), working_.folderListTop);
+    restore(ids_.fileList, files.size(), kVisibleRows, working_.fileListTop);
+    if (folders) restore(ids_.folderList, folderRows, ids_.folderVisibleRows, working_.folderListTop);
   }
-  controls.SetText(kNameField, nameText_);
+  controls.SetText(ids_.nameField, nameText_);
+}
+
+std::size_t FileSelectProcedure::ShowLists(DialogControls& controls, std::vector<std::string> folders,
+                                           const std::vector<std::string>& places,
+                                           const std::vector<std::string>& files) {
+  if (ids_.foldersAndPlacesInOneList) {
+    folders.insert(folders.end(), places.begin(), places.end());
+  } else {
+    controls.SetListEntries(ids_.placeList, places);
+  }
+  controls.SetListEntries(ids_.folderList, folders);
+  controls.SetListEntries(ids_.fileList, files);
+  controls.SetText(ids_.folderDisplay, browseFolder_);
+  return folders.size();
 }
 
 bool FileSelectProcedure::ListAgain(DialogControls& controls) {
-  const std::optional<std::vector<std::string>> folders = ListFolderEntries(browseFolder_);
+  std::optional<std::vector<std::string>> folders = ListFolderEntries(browseFolder_);
   const std::optional<std::vector<std::string>> places = ListPlaceEntries(browseFolder_);
   if (!folders || !places) return false;
-  controls.SetListEntries(kFileList, ListFileEntries(browseFolder_, currentFilter_));
-  controls.SetListEntries(kFolderList, *folders);
-  controls.SetListEntries(kPlaceList, *places);
-  controls.SetText(kFolderDisplay, browseFolder_);
+  ShowLists(controls, std::move(*folders), *places, ListFileEntries(browseFolder_, currentFilter_));
   return true;
 }
 
@@ -129,43 +184,52 @@ void FileSelectProcedure::ChangeFolder(DialogControls& controls, const std::stri
 }
 
 void FileSelectProcedure::SetFilter(DialogControls& controls, int button) {
-  currentFilter_ = button == kAllFilter ? "*.*" : givenFilter_;
-  controls.SetChecked(kGivenFilter, button == kGivenFilter);
-  controls.SetChecked(kAllFilter, button == kAllFilter);
+  currentFilter_ = button == ids_.allFilter ? "*.*" : givenFilter_;
+  controls.SetChecked(ids_.givenFilter, button == ids_.givenFilter);
+  controls.SetChecked(ids_.allFilter, button == ids_.allFilter);
   ListAgain(controls);
 }
 
 void FileSelectProcedure::FocusName(DialogControls& controls) {
-  controls.SelectAllText(kNameField);
-  controls.SetFocus(kNameField);
+  controls.SelectAllText(ids_.nameField);
+  controls.SetFocus(ids_.nameField);
 }
 
 void FileSelectProcedure::Command(DialogControls& controls, int control) {
-  switch (control) {
-    case kOk: Confirm(controls); return;
-    case kCancel: Cancel(controls); return;
-    case kInfo: ShowInfo(controls); break;
-    case kStandard: Refresh(controls, standardFolder_, Positions::Keep); break;
-    case kCurrent: Refresh(controls, currentFolder_, Positions::Restore); break;
-    case kGivenFilter:
-    case kAllFilter: SetFilter(controls, control); break;
-    default: return;
+  if (control == ids_.ok) {
+    Confirm(controls);
+    return;
   }
+  if (control == ids_.cancel) {
+    Cancel(controls);
+    return;
+  }
+  if (control == ids_.info)
+    ShowInfo(controls);
+  else if (control == ids_.standard)
+    Refresh(controls, standardFolder_, Positions::Keep);
+  else if (control == ids_.current)
+    Refresh(controls, currentFolder_, Positions::Restore);
+  else if (control == ids_.givenFilter || control == ids_.allFilter)
+    SetFilter(controls, control);
+  else
+    return;
   FocusName(controls);
 }
 
 void FileSelectProcedure::Notify(DialogControls& controls, int control, ListNotification notification) {
   const bool doubleClick = notification == ListNotification::DoubleClicked;
-  if (control == kFileList) {
+  if (control == ids_.fileList) {
     if (doubleClick) {
       Confirm(controls);
       return;
     }
-    nameText_ = controls.SelectedText(kFileList);
-    controls.SetText(kNameField, nameText_);
-  } else if (control == kFolderList || control == kPlaceList) {
-    // In the legacy programs a single click already enters the folder; their
-    // double click, arriving after that, changes nothing more.
+    nameText_ = controls.SelectedText(ids_.fileList);
+    controls.SetText(ids_.nameField, nameText_);
+  } else if (control == ids_.folderList || control == ids_.placeList) {
+    // In the legacy programs and in the older shell a single click already
+    // enters the folder; their double click, arriving after that, changes
+    // nothing more, so the lists always show the folder that is chosen.
     const bool followsSelection = shell_.Profile().folderListFollowsSelection;
     if (doubleClick == followsSelection) return;
     ChangeFolder(controls, controls.SelectedText(control));
@@ -175,13 +239,20 @@ void FileSelectProcedure::Notify(DialogControls& controls, int control, ListNoti
   FocusName(controls);
 }
 
+// The older shell completes the name in folder mode too (where its filter is
+// "*.*", so the name stays as typed).
+FileDialogMode FileSelectProcedure::CompletionMode() const {
+  return ids_.plainInfo ? FileDialogMode::ExistingFile : mode_;
+}
+
 void FileSelectProcedure::Confirm(DialogControls& controls) {
-  const std::string name = CompleteName(controls.Text(kNameField), currentFilter_, mode_, browseFolder_);
-  controls.SetText(kNameField, name);
+  const std::string name =
+      CompleteName(controls.Text(ids_.nameField), currentFilter_, CompletionMode(), browseFolder_);
+  controls.SetText(ids_.nameField, name);
   const std::string path = browseFolder_ + name;
   working_.chosenPath = path;
-  working_.folderListTop = static_cast<std::int16_t>(controls.TopRow(kFolderList));
-  working_.fileListTop = static_cast<std::int16_t>(controls.TopRow(kFileList));
+  working_.folderListTop = static_cast<std::int16_t>(controls.TopRow(ids_.folderList));
+  working_.fileListTop = static_cast<std::int16_t>(controls.TopRow(ids_.fileList));
 
   if (mode_ == FileDialogMode::ExistingFile && !FileExists(path)) {
     shell_.ShowFileMessage(path, kFileMissing);
@@ -193,24 +264,31 @@ void FileSelectProcedure::Confirm(DialogControls& controls) {
     FocusName(controls);
     return;
   }
-  controls.Close(kOk);
+  controls.Close(ids_.ok);
 }
 
 void FileSelectProcedure::ShowInfo(DialogControls& controls) {
   const FileDialogMode completion = mode_ == FileDialogMode::Folder ? FileDialogMode::ExistingFile : mode_;
-  const std::string name = CompleteName(controls.Text(kNameField), currentFilter_, completion, browseFolder_);
-  controls.SetText(kNameField, name);
-  ShowFileInfo(shell_, browseFolder_ + name, name);
+  const std::string name = CompleteName(controls.Text(ids_.nameField), currentFilter_, completion, browseFolder_);
+  controls.SetText(ids_.nameField, name);
+  if (ids_.plainInfo)
+    ShowPlainFileInfo(shell_, browseFolder_ + name, name);
+  else
+    ShowFileInfo(shell_, browseFolder_ + name, name);
 }
 
-void FileSelectProcedure::Cancel(DialogControls& controls) { controls.Close(kCancel); }
+void FileSelectProcedure::Cancel(DialogControls& controls) { controls.Close(ids_.cancel); }
 
 bool RunFileSelect(Shell& shell, FileDialogMode mode, std::string_view caption, FileSelectState& record,
                    std::string_view filter) {
   FileSelectProcedure procedure(shell, mode, caption, filter, record);
-  const int result = shell.Ui().RunDialog(FileSelectTemplate(shell.Profile().dialogGeneration), procedure);
+  const ConverterProfile& profile = shell.Profile();
+  const DialogTemplate dialog =
+      profile.olderShell ? OlderShellFileSelectTemplate() : FileSelectTemplate(profile.dialogGeneration);
+  const int result = shell.Ui().RunDialog(dialog, procedure);
   if (result == kDialogNotCreated) {
-    shell.ShowOutOfMemory();
+    // The older shell reports nothing; the command ends as cancelled.
+    if (!profile.olderShell) shell.ShowOutOfMemory();
     return false;
   }
   if (result != kOk) return false;

@@ -6,6 +6,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "shell/dialog.h"
 #include "shell/file_select_state.h"
@@ -13,6 +14,7 @@
 namespace kw {
 
 class Shell;
+struct ConverterProfile;
 enum class DialogGeneration;
 
 namespace file_select {
@@ -32,7 +34,35 @@ inline constexpr int kCurrent = 552;
 inline constexpr int kVisibleRows = 12;
 }  // namespace file_select
 
+// How one shell's file dialog is built: its control numbers and the rules in
+// which the older shell of VEKMPG differs.
+struct FileSelectStyle {
+  int ok, cancel, fileList, folderList, placeList, nameField, givenFilter, allFilter, folderDisplay, info,
+      standard, current;
+  // Folders and places stand in one list (placeList == folderList).
+  bool foldersAndPlacesInOneList = false;
+  // Rows the folder list shows; a stored position is restored only beyond them.
+  int folderVisibleRows = file_select::kVisibleRows;
+  // OK reads "&Laden", "&Sichern" or "&OK" by mode.
+  bool okLabelByMode = false;
+  // "&Info..." shows only the file-system data and says nothing about a
+  // file that cannot be opened.
+  bool plainInfo = false;
+};
+
+inline constexpr FileSelectStyle kShellFileSelect{
+    file_select::kOk,         file_select::kCancel,     file_select::kFileList,    file_select::kFolderList,
+    file_select::kPlaceList,  file_select::kNameField,  file_select::kGivenFilter, file_select::kAllFilter,
+    file_select::kFolderDisplay, file_select::kInfo,    file_select::kStandard,    file_select::kCurrent};
+inline constexpr FileSelectStyle kOlderShellFileSelect{1, 2, 10, 11, 11, 14, 20, 21, 15, 22, 18, 19, true, 9, true,
+                                                       true};
+
 DialogTemplate FileSelectTemplate(DialogGeneration generation);
+// The file dialog of the older shell, 188 x 134 dialog units.
+DialogTemplate OlderShellFileSelectTemplate();
+const FileSelectStyle& FileSelectStyleOf(const ConverterProfile& profile);
+// What the older shell's OK button reads in each mode.
+std::string OkLabel(FileDialogMode mode);
 
 class FileSelectProcedure : public DialogProcedure {
  public:
@@ -51,6 +81,10 @@ class FileSelectProcedure : public DialogProcedure {
  private:
   enum class Positions { Restore, Keep };
   void Refresh(DialogControls& controls, const std::string& folder, Positions positions);
+  // Fills the lists and the folder display; the number of folder-list rows.
+  std::size_t ShowLists(DialogControls& controls, std::vector<std::string> folders,
+                        const std::vector<std::string>& places, const std::vector<std::string>& files);
+  FileDialogMode CompletionMode() const;
   bool ListAgain(DialogControls& controls);
   void ChangeFolder(DialogControls& controls, const std::string& entry);
   void SetFilter(DialogControls& controls, int button);
@@ -59,6 +93,7 @@ class FileSelectProcedure : public DialogProcedure {
   void FocusName(DialogControls& controls);
 
   Shell& shell_;
+  const FileSelectStyle& ids_;
   FileDialogMode mode_;
   std::string caption_;
   std::string givenFilter_;

@@ -141,3 +141,39 @@ TEST_F(DriverFixture, EmptyFolderConvertsNothing) {
 
 }  // namespace
 }  // namespace kw
+
+namespace kw {
+namespace {
+
+TEST(OlderShellDriver, TargetNamesFullPathsAndNoCounter) {
+  const ConverterProfile& vek = *FindProfile("VEKMPG");
+  EXPECT_EQ(TargetNameFor(vek, "plan.vek"), "plan.MPG");
+  EXPECT_EQ(TargetNameFor(vek, "TEIL1.VEK"), "TEIL1.MPG");
+  EXPECT_EQ(TargetNameFor(vek, "plan"), "plan.MPG");
+  EXPECT_EQ(TargetNameFor(*FindProfile("K2GK3G"), "plan.k2g"), "plan.k3g");
+
+  std::vector<std::string> conversions;
+  converted = &conversions;
+  std::set<std::string> none;
+  failing = &none;
+  testkit::TempFolder source;
+  testkit::TempFolder out;
+  testkit::WriteFileBytes(source / "plan.vek", {1});
+  test::FakeUi ui;
+  Shell shell(vek, ui, &FakeConvert);
+  shell.Start(source.Path(), "/");
+  shell.State().targetSelect.chosenPath = out / "*.mpg";
+  ui.fileChoices = {FileChoice{"plan.vek"}, FileChoice{"plan.MPG"}};
+  ConvertOneFileCommand(shell);
+
+  EXPECT_EQ(ui.fileDialogs.at(1).offeredPath, out / "plan.MPG");
+  // OK completes the offered name with the extension in lower case.
+  EXPECT_EQ(conversions, (std::vector<std::string>{source / "plan.vek" + " -> " + out / "plan.mpg"}));
+  EXPECT_EQ(ui.statusTexts.at(3), "Konvertiere \"" + source / "plan.vek" + "\" in \"" + out / "plan.mpg" + "\"...");
+  EXPECT_EQ(ui.statusTexts.back(), "Konvertierung beendet.");
+  // Only the conversion itself drew the counter; the older shell has none of its own.
+  EXPECT_EQ(ui.counters, (std::vector<std::string>{"1.024"}));
+}
+
+}  // namespace
+}  // namespace kw

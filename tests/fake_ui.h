@@ -46,7 +46,7 @@ class FakeUi : public ShellUi {
   bool TimerTickDue() override { return tickAlwaysDue; }
 
   int RunDialog(const DialogTemplate& dialog, DialogProcedure& procedure) override {
-    if (dialog.name == "FILESELECT") return RunFileSelect(procedure);
+    if (dialog.name == "FILESELECT") return RunFileSelect(dialog, procedure);
     DialogAnswer answer = answers.empty() ? DialogAnswer::Press("") : answers.front();
     if (!answers.empty()) answers.pop_front();
     if (answer.kind == DialogAnswer::NotCreated) return kDialogNotCreated;
@@ -83,14 +83,25 @@ class FakeUi : public ShellUi {
     std::string filter;
   };
 
-  int RunFileSelect(DialogProcedure& procedure) {
+  // Both shells' file dialogs: the first numbered text shows the folder, the
+  // edit field takes the name, the first radio button shows the filter.
+  static int FirstOfKind(const DialogTemplate& dialog, ControlKind kind) {
+    for (const ControlSpec& control : dialog.controls)
+      if (control.kind == kind && control.id != 0) return control.id;
+    return 0;
+  }
+
+  int RunFileSelect(const DialogTemplate& dialog, DialogProcedure& procedure) {
+    const int nameField = FirstOfKind(dialog, ControlKind::Edit);
     HeadlessControls controls;
     procedure.Initialise(controls);
-    fileDialogs.push_back({controls.Caption(), controls.Text(350) + controls.Text(200), controls.Text(300)});
+    fileDialogs.push_back({controls.Caption(),
+                           controls.Text(FirstOfKind(dialog, ControlKind::Text)) + controls.Text(nameField),
+                           controls.Text(FirstOfKind(dialog, ControlKind::RadioButton))});
     FileChoice choice = fileChoices.empty() ? FileChoice{} : fileChoices.front();
     if (!fileChoices.empty()) fileChoices.pop_front();
     if (choice.name) {
-      controls.SetText(200, *choice.name);
+      controls.SetText(nameField, *choice.name);
       procedure.Command(controls, 1);
     }
     // A choice the dialog refused ends as a cancel.

@@ -8,6 +8,7 @@
 #include "fake_ui.h"
 #include "shell/folder_listing.h"
 #include "shell/name_completion.h"
+#include "shell/path_routines.h"
 #include "shell/shell.h"
 #include "testkit/temp_folder.h"
 
@@ -266,6 +267,72 @@ TEST_F(FileSelectFixture, StandardAndCurrentFolderButtons) {
   dialog.Command(controls, kCurrent);
   EXPECT_EQ(dialog.BrowseFolder(), root.Path());
   EXPECT_EQ(controls.Text(kNameField), "*.k2g");
+}
+
+}  // namespace
+}  // namespace kw
+
+namespace kw {
+namespace {
+
+struct OlderShellFixture : FileSelectFixture {
+  Shell older{*FindProfile("VEKMPG"), ui, &NoConversion};
+  const FileSelectStyle& ids = kOlderShellFileSelect;
+};
+
+TEST_F(OlderShellFixture, OneListForFoldersAndPlacesAndOkByMode) {
+  const char* labels[] = {"&Laden", "&Sichern", "&OK"};
+  for (int mode = 0; mode < 3; ++mode) {
+    HeadlessControls lists;
+    FileSelectProcedure dialog(older, static_cast<FileDialogMode>(mode), "Quelldatei wählen - VEK", "*.VEK",
+                               {root.Path(), root / "*.vek", 0, 0});
+    dialog.Initialise(lists);
+    EXPECT_EQ(lists.Text(ids.ok), labels[mode]);
+    const std::vector<std::string> rows = lists.Rows(ids.folderList);
+    ASSERT_GE(rows.size(), 4u);
+    EXPECT_EQ(std::vector<std::string>(rows.begin(), rows.begin() + 3),
+              (std::vector<std::string>{"[..]", "[Alt]", "[sub]"}));
+    EXPECT_EQ(rows[3], "/");
+    EXPECT_EQ(lists.Text(ids.folderDisplay), root.Path());
+  }
+}
+
+TEST_F(OlderShellFixture, SingleClickEntersAndFolderModeKeepsTheTypedName) {
+  FileSelectProcedure dialog(older, FileDialogMode::Folder, "Quellordner wählen - VEK", "*.*",
+                             {root.Path(), root / "*.vek", 0, 0});
+  dialog.Initialise(controls);
+  ASSERT_TRUE(controls.SelectRow(ids.folderList, "[sub]"));
+  dialog.Notify(controls, ids.folderList, ListNotification::SelectionChanged);
+  EXPECT_EQ(dialog.BrowseFolder(), root / "sub/");
+  dialog.Notify(controls, ids.folderList, ListNotification::DoubleClicked);
+  EXPECT_EQ(dialog.BrowseFolder(), root / "sub/");
+  controls.SetText(ids.nameField, "egal");
+  dialog.Command(controls, ids.ok);
+  EXPECT_EQ(controls.Result(), 1);
+  EXPECT_EQ(dialog.WorkingCopy().chosenPath, root / "sub/egal");
+  EXPECT_EQ(SplitPath(dialog.WorkingCopy().chosenPath).folder, root / "sub/");
+}
+
+TEST_F(OlderShellFixture, FolderListRestoredBeyondNineRows) {
+  TempFolder many;
+  for (int i = 0; i < 12; ++i) std::filesystem::create_directory(many / ("d" + std::to_string(10 + i)));
+  // 12 folders, the parent entry and the places: more than 9 rows.
+  HeadlessControls lists;
+  FileSelectProcedure dialog(older, FileDialogMode::ExistingFile, "x", "*.VEK", {root.Path(), many / "*.vek", 0, 4});
+  dialog.Initialise(lists);
+  EXPECT_EQ(lists.TopRow(ids.folderList), 4);
+}
+
+TEST_F(OlderShellFixture, InfoShowsOnlyFileSystemDataAndNothingForAMissingFile) {
+  FileSelectProcedure dialog(older, FileDialogMode::ExistingFile, "x", "*.*", {root.Path(), root / "*.*", 0, 0});
+  dialog.Initialise(controls);
+  controls.SetText(ids.nameField, "fehlt.vek");
+  dialog.Command(controls, ids.info);
+  EXPECT_TRUE(ui.dialogs.empty());
+  controls.SetText(ids.nameField, "a.k2g");
+  dialog.Command(controls, ids.info);
+  ASSERT_EQ(ui.dialogs.size(), 1u);
+  EXPECT_EQ(ui.dialogs[0].name, "FILEINFO");
 }
 
 }  // namespace
