@@ -12,6 +12,7 @@ namespace kw {
 struct Deliverable {
   const ConverterProfile* profile;
   ConvertFileFunction convertFile;
+  ParameterCommand parameterCommand = nullptr;
 };
 
 std::span<const Deliverable> BuiltDeliverables();

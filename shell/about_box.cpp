@@ -1,10 +1,12 @@
 #include "shell/about_box.h"
 
+#include "shell/converter_profile.h"
+
 namespace kw {
 
-DialogTemplate AboutTemplate() {
+DialogTemplate AboutTemplate(const ConverterProfile& profile) {
   DialogTemplate dialog;
-  dialog.name = "ABOUTBOX";
+  dialog.name = profile.olderShell ? "ABOUT" : "ABOUTBOX";
   dialog.frame = DialogFrame::Caption;
   dialog.width = 180;
   dialog.height = 44;

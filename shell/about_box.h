@@ -10,7 +10,10 @@ namespace kw {
 
 inline constexpr int kAboutOk = 1;
 
-DialogTemplate AboutTemplate();
+struct ConverterProfile;
+
+// ABOUTBOX; the older shell calls it ABOUT.
+DialogTemplate AboutTemplate(const ConverterProfile& profile);
 
 class AboutBoxProcedure : public DialogProcedure {
  public:

@@ -12,8 +12,9 @@ std::string StartFolderFromCommandLine(std::string_view commandLine, std::string
   return WithTrailingSeparator(commandLine.empty() ? currentFolder : commandLine);
 }
 
-Shell::Shell(const ConverterProfile& profile, ShellUi& ui, ConvertFileFunction convertFile)
-    : profile_(profile), ui_(ui), convertFile_(convertFile) {}
+Shell::Shell(const ConverterProfile& profile, ShellUi& ui, ConvertFileFunction convertFile,
+             ParameterCommand parameterCommand)
+    : profile_(profile), ui_(ui), convertFile_(convertFile), parameterCommand_(parameterCommand) {}
 
 void Shell::Start(std::string_view commandLine, std::string_view currentFolder) {
   state_.startFolder = StartFolderFromCommandLine(commandLine, currentFolder);
@@ -65,7 +66,8 @@ void Shell::ShowOutOfMemory() { AlertBox(kOutOfMemoryText, kLabelCancel, 0, 0, 1
 
 void Shell::ShowAboutBox() {
   AboutBoxProcedure procedure(profile_.AboutTitle());
-  if (ui_.RunDialog(AboutTemplate(), procedure) == kDialogNotCreated) ShowOutOfMemory();
+  if (ui_.RunDialog(AboutTemplate(profile_), procedure) == kDialogNotCreated && !profile_.olderShell)
+    ShowOutOfMemory();
 }
 
 }  // namespace kw

@@ -20,6 +20,9 @@ class Shell;
 // returns true when the target was written completely. It reports every
 // failure itself, never writes the source and leaves no partial target.
 using ConvertFileFunction = bool (*)(Shell& shell, const std::string& source, const std::string& target);
+// A program's parameter command (F4): the resolution of VEKMPG, the
+// parameters of the DXF programs.
+using ParameterCommand = void (*)(Shell& shell);
 
 struct ShellState {
   std::string startFolder;  // always ends with a separator
@@ -41,7 +44,8 @@ std::string StartFolderFromCommandLine(std::string_view commandLine, std::string
 
 class Shell {
  public:
-  Shell(const ConverterProfile& profile, ShellUi& ui, ConvertFileFunction convertFile);
+  Shell(const ConverterProfile& profile, ShellUi& ui, ConvertFileFunction convertFile,
+        ParameterCommand parameterCommand = nullptr);
 
   // Seeds the start folder, the current paths and both file-dialog records,
   // and shows the idle prompt.
@@ -52,6 +56,10 @@ class Shell {
   ShellState& State() { return state_; }
   const ShellState& State() const { return state_; }
   bool Convert(const std::string& source, const std::string& target) { return convertFile_(*this, source, target); }
+  // Runs the program's parameter command; nothing for a program without one.
+  void RunParameterCommand() {
+    if (parameterCommand_ != nullptr) parameterCommand_(*this);
+  }
 
   void SetStatusText(std::string_view text);
   std::string CounterText() const;
@@ -77,6 +85,7 @@ class Shell {
   const ConverterProfile& profile_;
   ShellUi& ui_;
   ConvertFileFunction convertFile_;
+  ParameterCommand parameterCommand_;
   ShellState state_;
 };
 
