@@ -1,4 +1,5 @@
-// Little-endian field access over fixed byte buffers.
+// Little-endian (and, for VEK files, big-endian) field access over fixed byte
+// buffers.
 //
 // Every on-file record is handled as a span of bytes and its fields are read
 // and written at named offsets with these helpers; no struct is ever laid over
@@ -64,6 +65,29 @@ inline void SetF64(Bytes bytes, std::size_t offset, double value) {
   CheckField(bytes.size(), offset, 8);
   const auto bits = std::bit_cast<std::uint64_t>(value);
   for (std::size_t i = 0; i < 8; ++i) bytes[offset + i] = static_cast<std::uint8_t>(bits >> (8 * i));
+}
+
+// Big-endian fields, most significant byte first: the VEK vector files.
+inline std::uint16_t GetBE16(ConstBytes bytes, std::size_t offset) {
+  CheckField(bytes.size(), offset, 2);
+  return static_cast<std::uint16_t>((bytes[offset] << 8) | bytes[offset + 1]);
+}
+
+inline std::uint32_t GetBE32(ConstBytes bytes, std::size_t offset) {
+  CheckField(bytes.size(), offset, 4);
+  return (static_cast<std::uint32_t>(bytes[offset]) << 24) | (static_cast<std::uint32_t>(bytes[offset + 1]) << 16) |
+         (static_cast<std::uint32_t>(bytes[offset + 2]) << 8) | static_cast<std::uint32_t>(bytes[offset + 3]);
+}
+
+inline void SetBE16(Bytes bytes, std::size_t offset, std::uint16_t value) {
+  CheckField(bytes.size(), offset, 2);
+  bytes[offset] = static_cast<std::uint8_t>(value >> 8);
+  bytes[offset + 1] = static_cast<std::uint8_t>(value & 0xFF);
+}
+
+inline void SetBE32(Bytes bytes, std::size_t offset, std::uint32_t value) {
+  CheckField(bytes.size(), offset, 4);
+  for (std::size_t i = 0; i < 4; ++i) bytes[offset + i] = static_cast<std::uint8_t>(value >> (24 - 8 * i));
 }
 
 // Copies `width` bytes from `from` at `fromOffset` to `to` at `toOffset`.

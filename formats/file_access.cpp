@@ -1,6 +1,7 @@
 #include "formats/file_access.h"
 
 #include <filesystem>
+#include <limits>
 #include <system_error>
 #include <utility>
 
@@ -85,6 +86,11 @@ bool BinaryFile::Skip(std::uint64_t count) {
     count -= chunk;
   }
   return true;
+}
+
+bool BinaryFile::Seek(std::uint64_t offset) {
+  if (file_ == nullptr || offset > static_cast<std::uint64_t>(std::numeric_limits<long>::max())) return false;
+  return std::fseek(file_, static_cast<long>(offset), SEEK_SET) == 0;
 }
 
 bool BinaryFile::WriteExact(ConstBytes bytes) {

@@ -44,6 +44,10 @@ class BinaryFile {
   std::optional<std::size_t> ReadSome(Bytes bytes);
   // Skips `count` bytes by reading them; false when the file ends first.
   bool Skip(std::uint64_t count);
+  // Moves to `offset` bytes from the start of the file; false when the move
+  // fails. A reading position beyond the end is allowed: the next read then
+  // finds the end of the file.
+  bool Seek(std::uint64_t offset);
   // Writes all bytes; false on a short write or an error.
   bool WriteExact(ConstBytes bytes);
   // Closes the file; false when the close (and so a pending write) failed.
