@@ -5,14 +5,20 @@
 #include "CONVERT/K2GK3G/k2g_to_k3g.h"
 #include "CONVERT/K2LK3L/k2l_to_k3l.h"
 #include "CONVERT/K3LTXT/library_lister.h"
+#include "CONVERT/KVGK2G/kvg_to_k2g.h"
+#include "CONVERT/KVLK2L/kvl_to_k2l.h"
+#include "CONVERT/MPGK2G/mpg_to_k2g.h"
 
 namespace kw {
 
 std::span<const Deliverable> BuiltDeliverables() {
-  static const std::array<Deliverable, 3> deliverables{{
+  static const std::array<Deliverable, 6> deliverables{{
       {FindProfile("K2GK3G"), &ConvertK2gToK3g},
       {FindProfile("K2LK3L"), &ConvertK2lToK3l},
       {FindProfile("K3LTXT"), &ListLibrary},
+      {FindProfile("KVGK2G"), &ConvertKvgToK2g},
+      {FindProfile("MPGK2G"), &ConvertMpgToK2g},
+      {FindProfile("KVLK2L"), &ConvertKvlToK2l},
   }};
   return deliverables;
 }

@@ -106,6 +106,14 @@ inline std::string GetText(ConstBytes bytes, std::size_t offset, std::size_t wid
   return text;
 }
 
+// The same text as GetText, seen in place: no copy is made.
+inline std::string_view TextIn(ConstBytes bytes, std::size_t offset, std::size_t width) {
+  CheckField(bytes.size(), offset, width);
+  std::size_t length = 0;
+  while (length + 1 < width && bytes[offset + length] != 0) ++length;
+  return std::string_view(reinterpret_cast<const char*>(bytes.data() + offset), length);
+}
+
 // Writes a text into a fixed field, cut to width - 1 bytes, and zero-fills the
 // rest of the field.
 inline void SetText(Bytes bytes, std::size_t offset, std::size_t width, std::string_view text) {

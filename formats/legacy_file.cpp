@@ -11,7 +11,7 @@ HeadResult ReadLegacyHead(BinaryFile& file, Bytes head, FileKind expected) {
 
 RecordResult ReadLegacyObject(BinaryFile& file, Bytes buffer) {
   if (!file.ReadExact(buffer.first(object::kHeadSize))) return RecordResult::Short;
-  const std::int32_t recordSize = static_cast<std::int32_t>(GetU32(buffer, object::kRecordSize));
+  const std::int32_t recordSize = RecordSize(buffer);
   if (recordSize < static_cast<std::int32_t>(object::kHeadSize) ||
       recordSize > static_cast<std::int32_t>(std::min(buffer.size(), object::kBufferSize)))
     return RecordResult::OutOfBounds;
@@ -20,14 +20,29 @@ RecordResult ReadLegacyObject(BinaryFile& file, Bytes buffer) {
   return RecordResult::Ok;
 }
 
-void TerminateLegacyTexts(Bytes head) {
-  for (std::size_t last : {head::kTitle + head::kTextSize - 1, head::kSubject + head::kTextSize - 1,
-                           head::kAuthor + head::kTextSize - 1, head::kComment + head::kCommentSize - 1,
-                           head::kCreated + head::kTextSize - 1, head::kLastChange + head::kTextSize - 1,
-                           head::kLastAuthor + head::kTextSize - 1}) {
-    CheckField(head.size(), last, 1);
-    head[last] = 0;
-  }
+RecordResult ReadSymbolHead(BinaryFile& file, Bytes head) {
+  if (!file.ReadExact(head.first(symbol::kSize))) return RecordResult::Short;
+  if (RecordSize(head) < static_cast<std::int32_t>(symbol::kSize)) return RecordResult::OutOfBounds;
+  return RecordResult::Ok;
+}
+
+void CopyDocumentTexts(ConstBytes legacyHead, Bytes fileHeader) {
+  struct TextField {
+    std::size_t from;
+    std::size_t to;
+    std::size_t width;
+  };
+  constexpr TextField kFields[] = {
+      {head::kTitle, kw::head::kTitle, head::kTextSize},
+      {head::kSubject, kw::head::kSubject, head::kTextSize},
+      {head::kAuthor, kw::head::kAuthor, head::kTextSize},
+      {head::kCreated, kw::head::kCreated, head::kTextSize},
+      {head::kLastAuthor, kw::head::kLastAuthor, head::kTextSize},
+      {head::kLastChange, kw::head::kLastChange, head::kTextSize},
+      {head::kComment, kw::head::kComment, head::kCommentSize},
+  };
+  for (const TextField& field : kFields)
+    SetText(fileHeader, field.to, field.width, TextIn(legacyHead, field.from, field.width));
 }
 
 }  // namespace kw::legacy

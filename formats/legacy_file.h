@@ -40,10 +40,12 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "formats/byte_fields.h"
 #include "formats/file_access.h"
 #include "formats/file_header.h"
+#include "formats/pen_attributes.h"
 
 namespace kw::legacy {
 
@@ -114,6 +116,13 @@ inline constexpr std::size_t kTextSize = 16;
 // Offset of slot k in a record.
 constexpr std::size_t SlotOffset(std::size_t k) { return object::kFirstSlot + slot::kSize * k; }
 
+// The byte-accounting fields: TotalLength and the stored head length of a
+// LegacyHead, the RecordSize of a LegacyObject or a SymbolHead.
+inline std::int32_t TotalLength(ConstBytes head) { return static_cast<std::int32_t>(GetU32(head, head::kTotalLength)); }
+inline std::int16_t StoredHeadLength(ConstBytes head) { return GetI16(head, head::kHeadLength); }
+static_assert(symbol::kRecordSize == object::kRecordSize);
+inline std::int32_t RecordSize(ConstBytes record) { return static_cast<std::int32_t>(GetU32(record, object::kRecordSize)); }
+
 enum class HeadResult { Ok, Short, WrongIdentification };
 
 // Reads a head of `size` bytes (796 or 736) and compares its identification
@@ -127,7 +136,54 @@ enum class RecordResult { Ok, Short, OutOfBounds };
 // the buffer is out of bounds, never read.
 RecordResult ReadLegacyObject(BinaryFile& file, Bytes buffer);
 
-// Cuts every document text of a legacy head at the last byte of its field.
-void TerminateLegacyTexts(Bytes head);
+// Reads one SymbolHead into `head` (200 bytes). A RecordSize that does not
+// even cover the head itself is out of bounds.
+RecordResult ReadSymbolHead(BinaryFile& file, Bytes head);
+
+// Copies the seven document texts of a legacy head into the FileHeader of a
+// release-2 drawing or library (title, subject, author, time of creation,
+// author and time of the last change, comment), each cut at the last byte
+// of its field and zero-filled behind its end. The fourth text goes nowhere.
+void CopyDocumentTexts(ConstBytes legacyHead, Bytes fileHeader);
+
+// One LegacyObject as read (exactly its RecordSize bytes, at least the head),
+// seen through its fields. Nothing is taken from beyond the record: a slot
+// that does not lie wholly inside it reads as zero (no flags, point (0, 0),
+// empty text), and the record's final slot ends a slot list even when it
+// lacks the LastSlot mark.
+class LegacyRecord {
+ public:
+  explicit LegacyRecord(ConstBytes record) : record_(record) { CheckField(record.size(), 0, object::kHeadSize); }
+
+  std::uint16_t Type() const { return GetU16(record_, object::kType); }
+  std::uint16_t Layer() const { return GetU16(record_, object::kLayer); }
+  DrawColor LineColor() const { return ReadDrawColor(record_, object::kLineColor); }
+  DrawColor SecondColor() const { return ReadDrawColor(record_, object::kSecondColor); }
+  DrawColor FillColor() const { return ReadDrawColor(record_, object::kFillColor); }
+  std::uint16_t FillMode() const { return GetU16(record_, object::kFillMode); }
+  std::uint16_t LineStyle() const { return GetU16(record_, object::kLineStyle); }
+  std::int16_t LineWidth() const { return GetI16(record_, object::kLineWidth); }
+
+  std::size_t SlotCount() const { return (record_.size() - object::kHeadSize) / slot::kSize; }
+  bool HasSlot(std::size_t k) const { return k < SlotCount(); }
+  std::uint16_t SlotFlags(std::size_t k) const { return HasSlot(k) ? GetU16(record_, SlotOffset(k)) : 0; }
+  std::uint8_t SlotRole(std::size_t k) const { return static_cast<std::uint8_t>(SlotFlags(k) & 0xFF); }
+  // True for the slot that ends a list "0..last".
+  bool EndsList(std::size_t k) const { return (SlotFlags(k) & slot::kLastSlot) != 0 || k + 1 >= SlotCount(); }
+  double SlotX(std::size_t k) const { return HasSlot(k) ? GetF64(record_, SlotOffset(k) + slot::kX) : 0.0; }
+  double SlotY(std::size_t k) const { return HasSlot(k) ? GetF64(record_, SlotOffset(k) + slot::kY) : 0.0; }
+  // Word i (0..7) of the slot's data bytes: the values P0..P7 of a parameter
+  // slot; word 4 is the corner count of a polygon slot.
+  std::int16_t SlotWord(std::size_t k, std::size_t i) const {
+    return HasSlot(k) ? GetI16(record_, SlotOffset(k) + slot::kX + 2 * i) : std::int16_t{0};
+  }
+  // The text of a text slot: at most 15 characters.
+  std::string_view SlotText(std::size_t k) const {
+    return HasSlot(k) ? TextIn(record_, SlotOffset(k) + slot::kX, slot::kTextSize) : std::string_view();
+  }
+
+ private:
+  ConstBytes record_;
+};
 
 }  // namespace kw::legacy

@@ -12,12 +12,12 @@ void WriteColor(Bytes bytes, std::size_t offset, const DrawColor& color) {
   bytes[offset + 3] = color.flags;
 }
 
-DrawColor ReadColor(ConstBytes bytes, std::size_t offset) {
+}  // namespace
+
+DrawColor ReadDrawColor(ConstBytes bytes, std::size_t offset) {
   CheckField(bytes.size(), offset, 4);
   return {bytes[offset], bytes[offset + 1], bytes[offset + 2], bytes[offset + 3]};
 }
-
-}  // namespace
 
 void PenAttributes::WriteTo(Bytes bytes, std::size_t offset) const {
   SetI16(bytes, offset + kFillMode, fillMode);
@@ -30,8 +30,8 @@ void PenAttributes::WriteTo(Bytes bytes, std::size_t offset) const {
 PenAttributes PenAttributes::ReadFrom(ConstBytes bytes, std::size_t offset) {
   PenAttributes pen;
   pen.fillMode = GetI16(bytes, offset + kFillMode);
-  pen.fillColor = ReadColor(bytes, offset + kFillColor);
-  pen.lineColor = ReadColor(bytes, offset + kLineColor);
+  pen.fillColor = ReadDrawColor(bytes, offset + kFillColor);
+  pen.lineColor = ReadDrawColor(bytes, offset + kLineColor);
   pen.lineWidth = GetF64(bytes, offset + kLineWidth);
   pen.lineStyle = GetI16(bytes, offset + kLineStyle);
   return pen;

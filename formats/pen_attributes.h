@@ -29,6 +29,9 @@ struct DrawColor {
   bool operator==(const DrawColor&) const = default;
 };
 
+// The 4 bytes of a colour at `offset`.
+DrawColor ReadDrawColor(ConstBytes bytes, std::size_t offset);
+
 struct PenAttributes {
   static constexpr std::size_t kSize = 20;
   static constexpr std::size_t kFillMode = 0;

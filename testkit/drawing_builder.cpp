@@ -297,4 +297,22 @@ DrawingTables LegacyTables() {
   return tables;
 }
 
+DrawingTables LegacyConverterTables() {
+  DrawingTables tables = LegacyTables();
+  for (int n = 1; n <= 20; ++n) tables.zooms[n] = {"", {1e300, 1e300, 1e300, 1e300}};
+  // The coordinate-system data from entry offset 32: doubles 0, 1 at 32 and
+  // 40, words 0, 5 at 48 and 50, doubles 0, 0, words 1, 1, 0, 0, 4, 0 at 68,
+  // doubles 1, 1 at 80 and 88, word 0 at 96, doubles 1, 1 at 98 and 106.
+  SystemEntry system;
+  SetF64(system.data, 40 - 32, 1.0);
+  SetI16(system.data, 50 - 32, 5);
+  SetI16(system.data, 68 - 32, 1);
+  SetI16(system.data, 70 - 32, 1);
+  SetI16(system.data, 76 - 32, 4);
+  for (std::size_t offset : {80, 88, 98, 106}) SetF64(system.data, offset - 32, 1.0);
+  for (int n = 1; n <= 20; ++n) tables.systems[n] = system;
+  for (int n = 1; n <= 40; ++n) tables.pens[n] = {"", tables.defaultPen, tables.defaultPen, -1};
+  return tables;
+}
+
 }  // namespace kw::testkit

@@ -116,5 +116,9 @@ DrawingTables FullTables();
 // The tables the legacy converters write: eight named line styles and 256
 // layers "Ebene n".
 DrawingTables LegacyTables();
+// LegacyTables with the unnamed entries the legacy converters fill as well:
+// twenty views of 1e300, twenty coordinate systems of their default data and
+// forty pens of the default attributes.
+DrawingTables LegacyConverterTables();
 
 }  // namespace kw::testkit

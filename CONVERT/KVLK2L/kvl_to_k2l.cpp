@@ -1,0 +1,160 @@
+#include "CONVERT/KVLK2L/kvl_to_k2l.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cstdint>
+#include <memory>
+
+#include "CONVERT/legacy/legacy_files.h"
+#include "CONVERT/legacy/legacy_object_conversion.h"
+#include "formats/entity_record.h"
+#include "formats/legacy_file.h"
+#include "formats/library_head.h"
+#include "formats/unit_framing.h"
+#include "formats/unit_writer.h"
+
+namespace kw {
+
+namespace {
+
+using legacy::LegacyFault;
+
+// The two library values a converted library carries.
+constexpr double kLibraryValue1 = 0.2;
+constexpr double kLibraryValue2 = 1.4;
+
+// The buffers of one conversion, allocated once per file: the legacy head,
+// then each symbol head and object record in turn; the library head, then
+// each unit.
+struct LibraryBuffers {
+  std::array<std::uint8_t, legacy::object::kBufferSize> object{};
+  std::array<std::uint8_t, kUnitBufferSize> output{};
+};
+
+// One conversion as a straight sequence of steps; once a step has failed the
+// later ones do nothing.
+class LibraryConversion {
+ public:
+  LibraryConversion(Shell& shell, legacy::LegacyFiles& files, LibraryBuffers& buffers)
+      : shell_(shell), source_(files.Source()), target_(files.Target()), buffers_(buffers) {}
+
+  LegacyFault Run() {
+    ReadHead();
+    WriteHead();
+    WriteEndUnit();  // the empty library data
+    ConvertSymbols();
+    WriteEndUnit();  // the end of the block section
+    return fault_;
+  }
+
+ private:
+  void ReadHead() {
+    const Bytes head = Bytes(buffers_.object).first(legacy::kLibraryHeadSize);
+    switch (legacy::ReadLegacyHead(source_, head, FileKind::Release1Library)) {
+      case legacy::HeadResult::Ok: break;
+      case legacy::HeadResult::Short: fault_ = LegacyFault::SourceFaulty; return;
+      case legacy::HeadResult::WrongIdentification: fault_ = LegacyFault::NoValidIdentification; return;
+    }
+    // Here the stored head length counts, taken as a signed value.
+    remainingBytes_ = std::int64_t{legacy::TotalLength(head)} - legacy::StoredHeadLength(head);
+  }
+
+  void WriteHead() {
+    if (fault_ != LegacyFault::None) return;
+    const Bytes head = Bytes(buffers_.output).first(library::kHeadSize);
+    std::fill(head.begin(), head.end(), std::uint8_t{0});
+    SetIdentification(head, FileKind::Release2Library);
+    SetU16(head, kw::head::kHeadLength, static_cast<std::uint16_t>(library::kHeadSize));
+    legacy::CopyDocumentTexts(ConstBytes(buffers_.object).first(legacy::kLibraryHeadSize), head);
+    SetF64(head, library::kValues, kLibraryValue1);
+    SetF64(head, library::kValues + 8, kLibraryValue2);
+    Write(head);
+  }
+
+  void WriteEndUnit() { Write(kEndUnit); }
+
+  void Write(ConstBytes bytes) {
+    if (fault_ != LegacyFault::None) return;
+    if (!target_.WriteExact(bytes)) fault_ = LegacyFault::WriteError;
+  }
+
+  // Symbols follow until the byte count says the last one has been read; a
+  // head that leaves no symbol bytes is an empty library.
+  void ConvertSymbols() {
+    while (fault_ == LegacyFault::None && remainingBytes_ > 0) {
+      ReadSymbolHead();
+      WriteBlockHead();
+      ConvertSymbolObjects();
+      WriteEndUnit();  // the end of the block's units
+    }
+  }
+
+  void ReadSymbolHead() {
+    if (legacy::ReadSymbolHead(source_, buffers_.object) != legacy::RecordResult::Ok) {
+      fault_ = LegacyFault::SourceFaulty;
+      return;
+    }
+    const std::int32_t recordSize = legacy::RecordSize(buffers_.object);
+    remainingBytes_ -= recordSize;
+    symbolRemaining_ = recordSize - static_cast<std::int64_t>(legacy::symbol::kSize);
+  }
+
+  void WriteBlockHead() {
+    if (fault_ != LegacyFault::None) return;
+    const ConstBytes symbolHead = ConstBytes(buffers_.object).first(legacy::symbol::kSize);
+    std::array<char, 72> name{};
+    UnitWriter writer(buffers_.output);
+    writer.StartBlock(SymbolBlockName(symbolHead, name), symbolHead.subspan(legacy::symbol::kValues, kBlkValuesSize));
+    writer.End();
+    Write(writer.Unit());
+  }
+
+  void ConvertSymbolObjects() {
+    while (fault_ == LegacyFault::None && symbolRemaining_ > 0) {
+      if (legacy::ReadLegacyObject(source_, buffers_.object) != legacy::RecordResult::Ok) {
+        fault_ = LegacyFault::SourceFaulty;
+        return;
+      }
+      const std::int32_t recordSize = legacy::RecordSize(buffers_.object);
+      symbolRemaining_ -= recordSize;
+      fault_ = legacy::ConvertLegacyObject(
+          shell_, target_, ConstBytes(buffers_.object).first(static_cast<std::size_t>(recordSize)), buffers_.output);
+      shell_.PumpTimer();
+    }
+  }
+
+  Shell& shell_;
+  BinaryFile& source_;
+  BinaryFile& target_;
+  LibraryBuffers& buffers_;
+  LegacyFault fault_ = LegacyFault::None;
+  std::int64_t remainingBytes_ = 0;
+  std::int64_t symbolRemaining_ = 0;
+};
+
+}  // namespace
+
+std::string_view SymbolBlockName(ConstBytes symbolHead, std::span<char, 72> name) {
+  char digits[8];
+  const char* digitsEnd = std::to_chars(digits, digits + sizeof digits, GetU16(symbolHead, legacy::symbol::kNumber)).ptr;
+  const auto digitCount = static_cast<std::size_t>(digitsEnd - digits);
+  std::size_t length = 0;
+  for (std::size_t pad = digitCount; pad < 3; ++pad) name[length++] = '0';
+  for (std::size_t i = 0; i < digitCount; ++i) name[length++] = digits[i];
+  name[length++] = ':';
+  name[length++] = ' ';
+  // At most 58 characters: the field's last byte counts as zero.
+  for (const char c : TextIn(symbolHead, legacy::symbol::kName, legacy::symbol::kNameSize)) name[length++] = c;
+  return std::string_view(name.data(), length);
+}
+
+bool ConvertKvlToK2l(Shell& shell, const std::string& source, const std::string& target) {
+  legacy::LegacyFiles files;
+  if (!files.Open(shell, source, target)) return false;
+  const auto buffers = std::make_unique<LibraryBuffers>();
+  LibraryConversion conversion(shell, files, *buffers);
+  return files.Finish(shell, conversion.Run());
+}
+
+}  // namespace kw

@@ -1,0 +1,272 @@
+#include "CONVERT/legacy/legacy_annotation.h"
+
+#include <cmath>
+
+namespace kw::legacy {
+
+namespace {
+
+// Every text style block begins alike:
+//   0    2   u16 block length        2   2  i16 block type
+//   4    64  font name, zero-terminated
+//   68   26  attribute head of the texts: fill mode 2, fill and line colour the
+//            legacy text colour, width 0.25, solid, no pen, default layer
+// Dimension style (150 bytes; 225 linear, 228 angular, 229 angular on an arc):
+//   94   8   double main text height, mm        102  8  double tolerance text height, mm
+//   110  2   i16 2     112  2  i16 1     114, 116, 118  i16 0
+//   120  4   start terminator kind, variant     124  4  end terminator kind, variant
+//   128  2   first extension line on            130  2  second extension line on
+//   132  2   dimension line on (off switches 128 and 130 off too)
+//   134  2   i16 0     136  2  i16 1     138  2  i16 0
+//   140  8   double 10.0                        148  2  i16 0
+// Label style (118 bytes; 230 two values, 231 one value): the two heights at
+//   94 and 102, i16 2 at 110, i16 1 at 112, i16 0 at 114 and 116.
+// Text style (160 bytes, 235):
+//   94   48  six doubles t0..t5 of the text placement
+//   142  8   double 0.2     150  8  double 4.0     158  2  i16 0
+constexpr std::size_t kFontName = 4;
+constexpr std::size_t kFontNameSize = 64;
+constexpr std::size_t kTextAttributes = 68;
+constexpr std::size_t kMainHeight = 94;
+constexpr std::size_t kToleranceHeight = 102;
+constexpr std::size_t kWord110 = 110;
+constexpr std::size_t kWord112 = 112;
+constexpr std::size_t kStartTerminator = 120;
+constexpr std::size_t kEndTerminator = 124;
+constexpr std::size_t kFirstExtensionLine = 128;
+constexpr std::size_t kSecondExtensionLine = 130;
+constexpr std::size_t kDimensionLine = 132;
+constexpr std::size_t kLineMode = 136;
+constexpr std::size_t kLineDistance = 140;
+constexpr std::size_t kPlacement = 94;
+constexpr std::size_t kTextValue142 = 142;
+constexpr std::size_t kTextValue150 = 150;
+
+constexpr std::size_t kDimensionStyleSize = 150;
+constexpr std::size_t kLabelStyleSize = 118;
+constexpr std::size_t kTextStyleSize = 160;
+
+// Parameter slot words: P0 main text height, P1 tolerance text height (both
+// 1/100 mm), P3 display switch, P4 and P6 extension lines, P5 and P7 the
+// terminator codes at the start and the end.
+constexpr std::size_t kMainHeightWord = 0;
+constexpr std::size_t kToleranceHeightWord = 1;
+constexpr std::size_t kDisplayWord = 3;
+constexpr std::size_t kFirstExtensionWord = 4;
+constexpr std::size_t kStartTerminatorWord = 5;
+constexpr std::size_t kSecondExtensionWord = 6;
+constexpr std::size_t kEndTerminatorWord = 7;
+
+constexpr double kHundredths = 0.01;
+constexpr std::uint8_t kContinuationRole = 0x40;
+
+void AddPoint(UnitWriter& writer, std::int16_t type, Point point) { writer.AddPoint(type, point.x, point.y); }
+
+double Millimetres(std::int16_t hundredths) { return hundredths * kHundredths; }
+
+std::int16_t Switch(bool on) { return on ? 1 : 0; }
+
+// The common start of a text style block.
+Bytes AddStyleBlock(UnitWriter& writer, std::int16_t type, std::size_t length, const LegacyRecord& record) {
+  const Bytes style = writer.AddBlock(type, length);
+  SetText(style, kFontName, kFontNameSize, kAnnotationFont);
+  AttributeHead texts;
+  texts.attributes.fillMode = 2;
+  texts.attributes.fillColor = record.SecondColor();
+  texts.attributes.lineColor = record.SecondColor();
+  texts.attributes.lineWidth = 0.25;
+  texts.WriteTo(style, kTextAttributes);
+  return style;
+}
+
+void SetHeights(Bytes style, const LegacyRecord& record, std::size_t parameterSlot) {
+  SetF64(style, kMainHeight, Millimetres(record.SlotWord(parameterSlot, kMainHeightWord)));
+  SetF64(style, kToleranceHeight, Millimetres(record.SlotWord(parameterSlot, kToleranceHeightWord)));
+  SetI16(style, kWord110, 2);
+  SetI16(style, kWord112, 1);
+}
+
+void AddDimensionStyle(UnitWriter& writer, std::int16_t type, const LegacyRecord& record, std::size_t parameterSlot) {
+  const Bytes style = AddStyleBlock(writer, type, kDimensionStyleSize, record);
+  SetHeights(style, record, parameterSlot);
+  const Terminator start = MapTerminator(record.SlotWord(parameterSlot, kStartTerminatorWord));
+  const Terminator end = MapTerminator(record.SlotWord(parameterSlot, kEndTerminatorWord));
+  SetI16(style, kStartTerminator, start.kind);
+  SetI16(style, kStartTerminator + 2, start.variant);
+  SetI16(style, kEndTerminator, end.kind);
+  SetI16(style, kEndTerminator + 2, end.variant);
+  const bool shown = record.SlotWord(parameterSlot, kDisplayWord) != 0;
+  SetI16(style, kFirstExtensionLine, Switch(shown && record.SlotWord(parameterSlot, kFirstExtensionWord) != 0));
+  SetI16(style, kSecondExtensionLine, Switch(shown && record.SlotWord(parameterSlot, kSecondExtensionWord) != 0));
+  SetI16(style, kDimensionLine, Switch(shown));
+  SetI16(style, kLineMode, 1);
+  SetF64(style, kLineDistance, 10.0);
+}
+
+void AddLabelStyle(UnitWriter& writer, std::int16_t type, const LegacyRecord& record, std::size_t parameterSlot) {
+  SetHeights(AddStyleBlock(writer, type, kLabelStyleSize, record), record, parameterSlot);
+}
+
+void AddTextPieces(UnitWriter& writer, const LegacyRecord& record, std::size_t first, std::size_t last) {
+  for (std::size_t k = first; k <= last; ++k) {
+    writer.BeginText(block::kText);
+    writer.AppendText(record.SlotText(k));
+    writer.EndText();
+  }
+}
+
+void AddTerminators(UnitWriter& writer, std::int16_t type, const LegacyRecord& record, std::size_t parameterSlot) {
+  const Terminator start = MapTerminator(record.SlotWord(parameterSlot, kStartTerminatorWord));
+  const Terminator end = MapTerminator(record.SlotWord(parameterSlot, kEndTerminatorWord));
+  writer.AddFourWords(type, start.kind, start.variant, end.kind, end.variant);
+}
+
+// Legacy 50: a line with terminators; parameter slot 3.
+void ConvertArrowLine(const LegacyRecord& record, UnitWriter& writer) {
+  writer.SetObjectType(ObjectType::ArrowLine);
+  AddPoint(writer, block::kFirstPoint, SlotPoint(record, 0));
+  AddPoint(writer, block::kLineTo, SlotPoint(record, 1));
+  AddTerminators(writer, block::kLineTerminators, record, 3);
+}
+
+// Legacy 51: an arc with terminators, always counter-clockwise; parameter slot 5.
+void ConvertArrowArc(const LegacyRecord& record, UnitWriter& writer) {
+  writer.SetObjectType(ObjectType::ArrowArc);
+  AddPoint(writer, block::kCentre, SlotPoint(record, 0));
+  AddPoint(writer, block::kRadiusPoint, SlotPoint(record, 1));
+  AddPoint(writer, block::kArcEnd, SlotPoint(record, 2));
+  AddPoint(writer, block::kArcEnd, SlotPoint(record, 3));
+  writer.AddReal(block::kSense, 1.0);
+  AddTerminators(writer, block::kArcTerminators, record, 5);
+}
+
+// Legacy 52: measured points 0 and 1, reference point 2, text position 4,
+// parameter slot 6, text slots 7..11.
+void ConvertLinearDimension(const LegacyRecord& record, UnitWriter& writer) {
+  writer.SetObjectType(ObjectType::LinearDimension);
+  const Point s0 = SlotPoint(record, 0);
+  const Point s1 = SlotPoint(record, 1);
+  const Point textPosition = SlotPoint(record, 4);
+  const double direction = VectorAngle(s1.x - s0.x, s1.y - s0.y);
+  AddPoint(writer, block::kFirstPoint, s0);
+  AddPoint(writer, block::kLineTo, s1);
+  writer.AddPoint(block::kPoint, s0.x + (s1.x - s0.x) * 0.5, s0.y + (s1.y - s0.y) * 0.5);
+  AddPoint(writer, block::kPoint, SlotPoint(record, 2));
+  AddPoint(writer, block::kPoint, SlotPoint(record, 2));
+  AddPoint(writer, block::kPoint, DimensionTextPosition(textPosition, direction, record.SlotWord(6, kMainHeightWord)));
+  AddPoint(writer, block::kPoint, textPosition);
+  AddTextPieces(writer, record, 7, 11);
+  AddDimensionStyle(writer, block::kLinearDimensionStyle, record, 6);
+}
+
+// Legacy 53: vertex 0, points 1 and 2 on the legs, reference point 3, text
+// position 6, parameter slot 9, text slots 10..14.
+void ConvertAngularDimension(const LegacyRecord& record, UnitWriter& writer) {
+  writer.SetObjectType(ObjectType::AngularDimension);
+  const Point s0 = SlotPoint(record, 0);
+  const Point s1 = SlotPoint(record, 1);
+  const Point s2 = SlotPoint(record, 2);
+  const Point textPosition = SlotPoint(record, 6);
+  const Point vertex = LineIntersection(s0, s1, s0, s2).point;
+  const double dx = textPosition.x - vertex.x;
+  const double dy = textPosition.y - vertex.y;
+  AddPoint(writer, block::kFirstPoint, s0);
+  AddPoint(writer, block::kLineTo, s1);
+  AddPoint(writer, block::kFirstPoint, s0);
+  AddPoint(writer, block::kLineTo, s2);
+  AddPoint(writer, block::kPoint, SlotPoint(record, 3));
+  AddPoint(writer, block::kPoint,
+           DimensionTextPosition(textPosition, VectorAngle(dy, -dx), record.SlotWord(9, kMainHeightWord)));
+  AddPoint(writer, block::kPoint, textPosition);
+  AddTextPieces(writer, record, 10, 14);
+  AddDimensionStyle(writer, block::kAngularDimensionStyle, record, 9);
+}
+
+// Legacy 54: centre 0, point 1 on the circle, arc ends 2 and 3, reference
+// point 4, text position 7, parameter slot 10, text slots 11..15.
+void ConvertArcAngularDimension(const LegacyRecord& record, UnitWriter& writer) {
+  writer.SetObjectType(ObjectType::ArcAngularDimension);
+  const Point s0 = SlotPoint(record, 0);
+  const Point textPosition = SlotPoint(record, 7);
+  const double dx = textPosition.x - s0.x;
+  const double dy = textPosition.y - s0.y;
+  AddPoint(writer, block::kCentre, s0);
+  AddPoint(writer, block::kRadiusPoint, SlotPoint(record, 1));
+  AddPoint(writer, block::kArcEnd, SlotPoint(record, 2));
+  AddPoint(writer, block::kArcEnd, SlotPoint(record, 3));
+  writer.AddReal(block::kSense, 1.0);
+  AddPoint(writer, block::kPoint, SlotPoint(record, 4));
+  AddPoint(writer, block::kPoint,
+           DimensionTextPosition(textPosition, VectorAngle(dy, -dx), record.SlotWord(10, kMainHeightWord)));
+  AddPoint(writer, block::kPoint, textPosition);
+  AddTextPieces(writer, record, 11, 15);
+  AddDimensionStyle(writer, block::kArcDimensionStyle, record, 10);
+}
+
+// Legacy 55: reference points 0 and 1, parameter slot 2, text slots 3..9.
+void ConvertDoubleValueLabel(const LegacyRecord& record, UnitWriter& writer) {
+  writer.SetObjectType(ObjectType::DoubleValueLabel);
+  AddPoint(writer, block::kPoint, SlotPoint(record, 0));
+  AddPoint(writer, block::kPoint, SlotPoint(record, 1));
+  AddPoint(writer, block::kPoint, SlotPoint(record, 1));
+  AddTextPieces(writer, record, 3, 9);
+  AddLabelStyle(writer, block::kDoubleValueLabelStyle, record, 2);
+}
+
+// Legacy 56: reference point 0, a number in the x of slot 1, parameter slot
+// 2, text slots 3..7.
+void ConvertValueLabel(const LegacyRecord& record, UnitWriter& writer) {
+  writer.SetObjectType(ObjectType::ValueLabel);
+  AddPoint(writer, block::kPoint, SlotPoint(record, 0));
+  AddPoint(writer, block::kPoint, SlotPoint(record, 0));
+  writer.AddReal(block::kParameter, record.SlotX(1));
+  AddTextPieces(writer, record, 3, 7);
+  AddLabelStyle(writer, block::kValueLabelStyle, record, 2);
+}
+
+// Legacy 60: position 0, layout numbers in slots 1 and 2, the text in slot 3
+// and the continuation slots after it, as one text piece.
+void ConvertText(const LegacyRecord& record, UnitWriter& writer) {
+  writer.SetObjectType(ObjectType::Text);
+  writer.BeginText(block::kText);
+  writer.AppendText(record.SlotText(3));
+  for (std::size_t k = 4; (record.SlotFlags(k) & slot::kLastSlot) == 0 && record.SlotRole(k) == kContinuationRole; ++k)
+    writer.AppendText(record.SlotText(k));
+  writer.EndText();
+
+  const Bytes style = AddStyleBlock(writer, block::kTextStyle, kTextStyleSize, record);
+  const double placement[6] = {record.SlotX(1) * 20.0, record.SlotY(1), record.SlotX(2),
+                               record.SlotY(2) * 20.0, record.SlotX(0),  record.SlotY(0)};
+  for (std::size_t i = 0; i < 6; ++i) SetF64(style, kPlacement + 8 * i, placement[i]);
+  SetF64(style, kTextValue142, 0.2);
+  SetF64(style, kTextValue150, 4.0);
+}
+
+}  // namespace
+
+Terminator MapTerminator(std::int16_t code) {
+  if (code < 1 || code > 12) return {};
+  return {static_cast<std::int16_t>((code + 1) / 2), static_cast<std::int16_t>(code % 2 == 0 ? 1 : 0)};
+}
+
+Point DimensionTextPosition(Point s, double direction, std::int16_t textHeight) {
+  if (direction > kPi / 2 && direction <= 3 * kPi / 2) direction = direction - kPi;
+  const double h = 0.4 * Millimetres(textHeight);
+  return {s.x - h * std::sin(direction), s.y + h * std::cos(direction)};
+}
+
+bool ConvertAnnotation(const LegacyRecord& record, UnitWriter& writer) {
+  switch (record.Type()) {
+    case 50: ConvertArrowLine(record, writer); return true;
+    case 51: ConvertArrowArc(record, writer); return true;
+    case 52: ConvertLinearDimension(record, writer); return true;
+    case 53: ConvertAngularDimension(record, writer); return true;
+    case 54: ConvertArcAngularDimension(record, writer); return true;
+    case 55: ConvertDoubleValueLabel(record, writer); return true;
+    case 56: ConvertValueLabel(record, writer); return true;
+    case 60: ConvertText(record, writer); return true;
+    default: return false;
+  }
+}
+
+}  // namespace kw::legacy

@@ -1,0 +1,103 @@
+#include "CONVERT/legacy/legacy_drawing.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+
+#include "CONVERT/legacy/k2g_default_head.h"
+#include "CONVERT/legacy/legacy_files.h"
+#include "CONVERT/legacy/legacy_object_conversion.h"
+#include "formats/entity_record.h"
+#include "formats/legacy_file.h"
+#include "formats/unit_framing.h"
+
+namespace kw::legacy {
+
+namespace {
+
+// The buffers of one conversion, allocated once per file: the legacy head
+// and then each object record in turn; the release-2 head and then each
+// unit; the layer records.
+struct DrawingBuffers {
+  std::array<std::uint8_t, object::kBufferSize> object{};
+  std::array<std::uint8_t, kUnitBufferSize> output{};
+  std::array<std::uint8_t, kLayerBlockSize> layers{};
+};
+
+// One conversion as a straight sequence of steps; once a step has failed the
+// later ones do nothing.
+class DrawingConversion {
+ public:
+  DrawingConversion(Shell& shell, LegacyFiles& files, DrawingBuffers& buffers)
+      : shell_(shell), source_(files.Source()), target_(files.Target()), buffers_(buffers) {}
+
+  LegacyFault Run(FileKind accepted) {
+    ReadHead(accepted);
+    WriteHead();
+    WriteEndUnit();  // the empty BLOCK section
+    WriteEndUnit();  // the empty GEOMETRY section
+    ConvertObjects();
+    WriteEndUnit();  // the end of the OBJECT section
+    return fault_;
+  }
+
+ private:
+  void ReadHead(FileKind accepted) {
+    const Bytes head = Bytes(buffers_.object).first(legacy::kDrawingHeadSize);
+    switch (ReadLegacyHead(source_, head, accepted)) {
+      case HeadResult::Ok: break;
+      case HeadResult::Short: fault_ = LegacyFault::SourceFaulty; return;
+      case HeadResult::WrongIdentification: fault_ = LegacyFault::NoValidIdentification; return;
+    }
+    // The object bytes follow the fixed head length; the stored one is not consulted.
+    remainingBytes_ = std::int64_t{TotalLength(head)} - static_cast<std::int64_t>(legacy::kDrawingHeadSize);
+  }
+
+  void WriteHead() {
+    if (fault_ != LegacyFault::None) return;
+    const Bytes head = Bytes(buffers_.output).first(k2g::kHeadSize);
+    BuildK2gHead(ConstBytes(buffers_.object).first(legacy::kDrawingHeadSize), head);
+    BuildLayerBlock(buffers_.layers);
+    if (!target_.WriteExact(head) || !target_.WriteExact(buffers_.layers)) fault_ = LegacyFault::WriteError;
+  }
+
+  void WriteEndUnit() {
+    if (fault_ != LegacyFault::None) return;
+    if (!target_.WriteExact(kEndUnit)) fault_ = LegacyFault::WriteError;
+  }
+
+  // Reads and converts objects until the byte count says the last one has
+  // been read. A head that leaves no object bytes is an empty drawing.
+  void ConvertObjects() {
+    while (fault_ == LegacyFault::None && remainingBytes_ > 0) {
+      if (ReadLegacyObject(source_, buffers_.object) != RecordResult::Ok) {
+        fault_ = LegacyFault::SourceFaulty;
+        return;
+      }
+      const std::int32_t recordSize = RecordSize(buffers_.object);
+      remainingBytes_ -= recordSize;
+      fault_ = ConvertLegacyObject(shell_, target_, ConstBytes(buffers_.object).first(static_cast<std::size_t>(recordSize)),
+                                   buffers_.output);
+      shell_.PumpTimer();
+    }
+  }
+
+  Shell& shell_;
+  BinaryFile& source_;
+  BinaryFile& target_;
+  DrawingBuffers& buffers_;
+  LegacyFault fault_ = LegacyFault::None;
+  std::int64_t remainingBytes_ = 0;
+};
+
+}  // namespace
+
+bool ConvertLegacyDrawing(Shell& shell, const std::string& source, const std::string& target, FileKind accepted) {
+  LegacyFiles files;
+  if (!files.Open(shell, source, target)) return false;
+  const auto buffers = std::make_unique<DrawingBuffers>();
+  DrawingConversion conversion(shell, files, *buffers);
+  return files.Finish(shell, conversion.Run(accepted));
+}
+
+}  // namespace kw::legacy

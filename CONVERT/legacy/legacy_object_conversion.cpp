@@ -1,0 +1,185 @@
+#include "CONVERT/legacy/legacy_object_conversion.h"
+
+#include "CONVERT/legacy/legacy_annotation.h"
+#include "CONVERT/legacy/legacy_geometry.h"
+#include "CONVERT/legacy/legacy_paths.h"
+
+namespace kw::legacy {
+
+namespace {
+
+void AddPoint(UnitWriter& writer, std::int16_t type, const LegacyRecord& record, std::size_t k) {
+  writer.AddPoint(type, record.SlotX(k), record.SlotY(k));
+}
+
+bool IsAnnotation(std::uint16_t type) { return (type >= 50 && type <= 56) || type == 60; }
+
+// P(1, S0), then P(2, Sk) for k = 1, 2, ... up to the slot that ends the list.
+void AddPolyline(const LegacyRecord& record, UnitWriter& writer) {
+  AddPoint(writer, block::kFirstPoint, record, 0);
+  for (std::size_t k = 1;; ++k) {
+    AddPoint(writer, block::kLineTo, record, k);
+    if (record.EndsList(k)) return;
+  }
+}
+
+// Separate lines from the slot pairs (0, 1), (2, 3), ...
+void AddLinePairs(const LegacyRecord& record, UnitWriter& writer) {
+  for (std::size_t k = 0;; k += 2) {
+    AddPoint(writer, block::kFirstPoint, record, k);
+    AddPoint(writer, block::kLineTo, record, k + 1);
+    if (record.EndsList(k + 1)) return;
+  }
+}
+
+// A closed path through the first `corners` slots, whatever their flags.
+void AddCorners(const LegacyRecord& record, UnitWriter& writer, std::size_t corners) {
+  AddPoint(writer, block::kFirstPoint, record, 0);
+  for (std::size_t k = 1; k < corners; ++k) AddPoint(writer, block::kLineTo, record, k);
+}
+
+// Centre, point on the circle, start and end, sense.
+void AddArc(const LegacyRecord& record, UnitWriter& writer, std::size_t centre, std::size_t radius,
+            std::size_t start, std::size_t end, double sense) {
+  AddPoint(writer, block::kCentre, record, centre);
+  AddPoint(writer, block::kRadiusPoint, record, radius);
+  AddPoint(writer, block::kArcEnd, record, start);
+  AddPoint(writer, block::kArcEnd, record, end);
+  writer.AddReal(block::kSense, sense);
+}
+
+// An arc through three points (start 0, end 1, a point 2 passed, centre 3)
+// runs counter-clockwise when its passed point lies in the counter-clockwise
+// sweep from start to end.
+double ThreePointArcSense(const LegacyRecord& record) {
+  const bool counterClockwise = AngleInSweep(SlotPoint(record, 3), SlotPoint(record, 0), SlotPoint(record, 1),
+                                             SlotPoint(record, 2), true);
+  return counterClockwise ? 1.0 : -1.0;
+}
+
+// An elliptic arc runs clockwise when its second axis end lies left of the first.
+double EllipticArcSense(const LegacyRecord& record) {
+  const Point s0 = SlotPoint(record, 0);
+  const double ax = record.SlotX(1) - s0.x;
+  const double ay = record.SlotY(1) - s0.y;
+  const double bx = record.SlotX(2) - s0.x;
+  const double by = record.SlotY(2) - s0.y;
+  return ax * by - ay * bx > 0.0 ? -1.0 : 1.0;
+}
+
+void AddEllipseAxes(const LegacyRecord& record, UnitWriter& writer) {
+  AddPoint(writer, block::kCentre, record, 0);
+  AddPoint(writer, block::kAxisEnd, record, 1);
+  AddPoint(writer, block::kAxisEnd, record, 2);
+}
+
+void AddEllipticArc(const LegacyRecord& record, UnitWriter& writer) {
+  AddEllipseAxes(record, writer);
+  AddPoint(writer, block::kArcEnd, record, 3);
+  AddPoint(writer, block::kArcEnd, record, 4);
+  writer.AddReal(block::kSense, EllipticArcSense(record));
+}
+
+void AddPoints(const LegacyRecord& record, UnitWriter& writer) {
+  for (std::size_t k = 0;; ++k) {
+    AddPoint(writer, block::kPosition, record, k);
+    if (record.EndsList(k)) return;
+  }
+}
+
+// The data blocks of every type the conversion table names; false for a type
+// without a conversion.
+bool AddDataBlocks(const LegacyRecord& record, UnitWriter& writer) {
+  const auto type = [&writer](ObjectType objectType) { writer.SetObjectType(objectType); };
+  switch (record.Type()) {
+    case 1:
+      type(ObjectType::Line);
+      AddPoint(writer, block::kFirstPoint, record, 0);
+      AddPoint(writer, block::kLineTo, record, 1);
+      return true;
+    case 2:
+      type(ObjectType::ZigzagLine);
+      AddPoint(writer, block::kFirstPoint, record, 0);
+      AddPoint(writer, block::kLineTo, record, 1);
+      writer.AddReal(block::kParameter, record.SlotX(2));
+      return true;
+    case 3: type(ObjectType::LineSet); AddLinePairs(record, writer); return true;
+    case 4: type(ObjectType::Path); AddPolyline(record, writer); return true;
+    case 5: type(ObjectType::ClosedPath); AddCorners(record, writer, 3); return true;
+    case 6: type(ObjectType::ClosedPath); AddCorners(record, writer, 4); return true;
+    case 7: return WriteRegularPolygon(record, writer, kPolygonSlots);
+    case 8: return WriteRegularPolygon(record, writer, kSecondPolygonSlots);
+    case 10:
+      type(ObjectType::Circle);
+      AddPoint(writer, block::kCentre, record, 0);
+      AddPoint(writer, block::kRadiusPoint, record, 1);
+      return true;
+    case 11:
+      type(ObjectType::Circle);
+      AddPoint(writer, block::kCentre, record, 3);
+      AddPoint(writer, block::kRadiusPoint, record, 1);
+      return true;
+    case 12: type(ObjectType::Arc); AddArc(record, writer, 0, 1, 2, 3, 1.0); return true;
+    case 13: type(ObjectType::Arc); AddArc(record, writer, 3, 2, 0, 1, ThreePointArcSense(record)); return true;
+    case 14: type(ObjectType::Sector); AddArc(record, writer, 0, 1, 2, 3, 1.0); return true;
+    case 15: WriteRing(record, writer); return true;
+    case 16: WriteRingSector(record, writer); return true;
+    case 20: type(ObjectType::Ellipse); AddEllipseAxes(record, writer); return true;
+    case 21: type(ObjectType::EllipticArc); AddEllipticArc(record, writer); return true;
+    case 22: type(ObjectType::EllipticSector); AddEllipticArc(record, writer); return true;
+    case 23: WriteEllipticRing(record, writer); return true;
+    case 24: WriteEllipticRingSector(record, writer); return true;
+    case 25: WriteSymmetricParabola(record, writer); return true;
+    case 26: WriteThreePointParabola(record, writer); return true;
+    case 30: WriteBezierPath(record, writer); return true;
+    case 31: type(ObjectType::Curve); AddPolyline(record, writer); return true;
+    case 32: WriteContourPath(record, writer); return true;
+    case 40: type(ObjectType::Point); AddPoints(record, writer); return true;
+    default: return ConvertAnnotation(record, writer);
+  }
+}
+
+}  // namespace
+
+std::int16_t MapLineStyle(std::uint16_t legacyStyle) {
+  if (legacyStyle >= 3 && legacyStyle <= 8) return static_cast<std::int16_t>(legacyStyle);
+  if (legacyStyle == 9) return 1;
+  if (legacyStyle == 10) return 2;
+  return 0;
+}
+
+ObjectHead LegacyObjectHead(const LegacyRecord& record) {
+  ObjectHead head;
+  PenAttributes& pen = head.attributes.attributes;
+  const std::uint16_t fillMode = record.FillMode();
+  pen.fillMode = (fillMode == 1 || fillMode == 2) ? static_cast<std::int16_t>(fillMode) : std::int16_t{0};
+  // Dimensions, labels and texts fill with their line colour.
+  pen.fillColor = IsAnnotation(record.Type()) ? record.LineColor() : record.FillColor();
+  pen.lineColor = record.LineColor();
+  const std::uint16_t style = record.LineStyle();
+  pen.lineWidth = (style >= 1 && style <= 10) ? record.LineWidth() * 0.01 : 0.0;
+  pen.lineStyle = MapLineStyle(style);
+  // Legacy layers count from 0, release-2 layers from 1.
+  head.attributes.layer = static_cast<std::int16_t>(static_cast<std::uint16_t>(record.Layer() + 1));
+  return head;
+}
+
+bool BuildLegacyUnit(const LegacyRecord& record, UnitWriter& writer) {
+  writer.StartObject(LegacyObjectHead(record));
+  if (!AddDataBlocks(record, writer)) return false;
+  writer.End();
+  return true;
+}
+
+LegacyFault ConvertLegacyObject(Shell& shell, BinaryFile& target, ConstBytes record, Bytes output) {
+  UnitWriter writer(output);
+  if (!BuildLegacyUnit(LegacyRecord(record), writer)) return LegacyFault::None;
+  // A unit beyond the output buffer (a polygon of thousands of corners)
+  // cannot be a drawing the program wrote.
+  if (!writer.Fits()) return LegacyFault::SourceFaulty;
+  if (!target.WriteExact(writer.Unit())) return LegacyFault::WriteError;
+  shell.AddUnits(1);
+  return LegacyFault::None;
+}
+
+}  // namespace kw::legacy

@@ -1,0 +1,21 @@
+#include "formats/entity_record.h"
+
+#include "formats/unit_framing.h"
+
+namespace kw {
+
+void AttributeHead::WriteTo(Bytes bytes, std::size_t offset) const {
+  SetI16(bytes, offset + kFlags, flags);
+  SetI16(bytes, offset + kPen, pen);
+  attributes.WriteTo(bytes, offset + kPenAttributes);
+  SetI16(bytes, offset + kLayer, layer);
+}
+
+void ObjectHead::WriteTo(Bytes unit) const {
+  SetU16(unit, 0, static_cast<std::uint16_t>(kObjHeadSize));
+  SetU16(unit, 2, static_cast<std::uint16_t>(UnitKind::Obj));
+  attributes.WriteTo(unit, kAttributes);
+  SetI16(unit, kType, static_cast<std::int16_t>(type));
+}
+
+}  // namespace kw

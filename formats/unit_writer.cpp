@@ -1,0 +1,108 @@
+#include "formats/unit_writer.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "formats/unit_framing.h"
+
+namespace kw {
+
+bool UnitWriter::Reserve(std::size_t size) {
+  if (fits_ && size <= buffer_.size() - length_) return true;
+  fits_ = false;
+  return false;
+}
+
+void UnitWriter::StartObject(const ObjectHead& head) {
+  length_ = 0;
+  fits_ = true;
+  if (!Reserve(kObjHeadSize)) return;
+  head.WriteTo(buffer_.first(kObjHeadSize));
+  length_ = kObjHeadSize;
+}
+
+void UnitWriter::SetObjectType(ObjectType type) {
+  if (length_ >= kObjHeadSize) SetI16(buffer_, ObjectHead::kType, static_cast<std::int16_t>(type));
+}
+
+void UnitWriter::StartBlock(std::string_view name, ConstBytes values) {
+  length_ = 0;
+  fits_ = true;
+  if (!Reserve(kBlkHeadSize)) return;
+  const Bytes head = buffer_.first(kBlkHeadSize);
+  std::fill(head.begin(), head.end(), std::uint8_t{0});
+  SetU16(head, 0, static_cast<std::uint16_t>(kBlkHeadSize));
+  SetU16(head, 2, static_cast<std::uint16_t>(UnitKind::Blk));
+  SetText(head, kBlkName, kBlkNameSize, name);
+  CopyField(values, 0, head, kBlkValues, kBlkValuesSize);
+  length_ = kBlkHeadSize;
+}
+
+Bytes UnitWriter::AddBlock(std::int16_t type, std::size_t length) {
+  // Fixed blocks only; texts go through BeginText.
+  if (length < kBlockHeaderSize || length > scratch_.size()) std::abort();
+  Bytes block = Bytes(scratch_).first(length);
+  if (Reserve(length)) {
+    block = buffer_.subspan(length_, length);
+    length_ += length;
+  }
+  std::fill(block.begin(), block.end(), std::uint8_t{0});
+  SetU16(block, 0, static_cast<std::uint16_t>(length));
+  SetI16(block, 2, type);
+  return block;
+}
+
+void UnitWriter::AddPoint(std::int16_t type, double x, double y) {
+  const Bytes block = AddBlock(type, block::kPointSize);
+  SetF64(block, 4, x);
+  SetF64(block, 12, y);
+}
+
+void UnitWriter::AddReal(std::int16_t type, double value) { SetF64(AddBlock(type, block::kRealSize), 4, value); }
+
+void UnitWriter::AddTwoReals(std::int16_t type, double first, double second) {
+  const Bytes block = AddBlock(type, block::kTwoRealsSize);
+  SetF64(block, 4, first);
+  SetF64(block, 12, second);
+}
+
+void UnitWriter::AddFourWords(std::int16_t type, std::int16_t w0, std::int16_t w1, std::int16_t w2,
+                              std::int16_t w3) {
+  const Bytes block = AddBlock(type, block::kFourWordsSize);
+  SetI16(block, 4, w0);
+  SetI16(block, 6, w1);
+  SetI16(block, 8, w2);
+  SetI16(block, 10, w3);
+}
+
+void UnitWriter::BeginText(std::int16_t type) {
+  textStart_ = length_;
+  if (!Reserve(kBlockHeaderSize)) return;
+  SetU16(buffer_, length_, 0);  // set by EndText
+  SetI16(buffer_, length_ + 2, type);
+  length_ += kBlockHeaderSize;
+}
+
+void UnitWriter::AppendText(std::string_view piece) {
+  if (!Reserve(piece.size())) return;
+  std::copy(piece.begin(), piece.end(), buffer_.begin() + static_cast<std::ptrdiff_t>(length_));
+  length_ += piece.size();
+}
+
+void UnitWriter::EndText() {
+  // The terminating zero and, where the length would be odd, one pad byte.
+  const std::size_t unpadded = length_ - textStart_;
+  const std::size_t blockLength = (unpadded + 2) & ~std::size_t{1};
+  if (!Reserve(blockLength - unpadded)) return;
+  std::fill_n(buffer_.begin() + static_cast<std::ptrdiff_t>(length_), blockLength - unpadded, std::uint8_t{0});
+  length_ += blockLength - unpadded;
+  SetU16(buffer_, textStart_, static_cast<std::uint16_t>(blockLength));
+}
+
+void UnitWriter::End() {
+  if (!Reserve(kEndUnit.size())) return;
+  std::copy(kEndUnit.begin(), kEndUnit.end(), buffer_.begin() + static_cast<std::ptrdiff_t>(length_));
+  length_ += kEndUnit.size();
+}
+
+}  // namespace kw

@@ -1,0 +1,65 @@
+// Builds one unit of a drawing body or a library at a time in a fixed
+// buffer: the head first, then the data blocks, each behind the last.
+//
+// The buffer is never overrun. A block that would not fit marks the unit as
+// too large; from then on nothing more is stored, and the blocks handed out
+// are a scratch area, so a builder can be written as a straight sequence of
+// calls and ask Fits() once at the end.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "formats/byte_fields.h"
+#include "formats/entity_record.h"
+
+namespace kw {
+
+class UnitWriter {
+ public:
+  explicit UnitWriter(Bytes buffer) : buffer_(buffer) {}
+
+  // Starts a unit with an OBJ head.
+  void StartObject(const ObjectHead& head);
+  void SetObjectType(ObjectType type);
+  // Starts a unit with a BLK head: zero attributes, the name cut to the 63
+  // characters of its field, and the 32 bytes of `values` at offset 94.
+  void StartBlock(std::string_view name, ConstBytes values);
+
+  // A block of `length` bytes with its length and type set and the rest
+  // zeroed; the caller fills it at offsets counted from the block's start.
+  Bytes AddBlock(std::int16_t type, std::size_t length);
+  void AddPoint(std::int16_t type, double x, double y);
+  void AddReal(std::int16_t type, double value);
+  void AddTwoReals(std::int16_t type, double first, double second);
+  void AddFourWords(std::int16_t type, std::int16_t w0, std::int16_t w1, std::int16_t w2, std::int16_t w3);
+
+  // A text block built from pieces: BeginText, AppendText for each piece,
+  // EndText adds the terminating zero and pads the block to an even length.
+  void BeginText(std::int16_t type);
+  void AppendText(std::string_view piece);
+  void EndText();
+
+  // The terminator block that ends the unit's block list.
+  void End();
+
+  bool Fits() const { return fits_; }
+  std::size_t Length() const { return length_; }
+  ConstBytes Unit() const { return ConstBytes(buffer_).first(length_); }
+
+ private:
+  // Room for `size` more bytes; marks the unit too large when there is none.
+  bool Reserve(std::size_t size);
+
+  Bytes buffer_;
+  std::size_t length_ = 0;
+  std::size_t textStart_ = 0;
+  bool fits_ = true;
+  // Stands in for a block that did not fit. The largest fixed block (a text
+  // style) takes 160 bytes.
+  std::array<std::uint8_t, 160> scratch_{};
+};
+
+}  // namespace kw
