@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "CONVERT/VEKMPG/resolution_table.h"
 #include "CONVERT/deliverables.h"
 #include "cli/terminal_ui.h"
 #include "shell/conversion_driver.h"
@@ -24,6 +25,7 @@ struct Invocation {
   bool folder = false;
   std::string source;
   std::string target;
+  std::optional<int> vekResolutionIndex;  // --dpi, VEKMPG only
 };
 
 int UsageError(std::ostream& errors, const std::string& problem) {
@@ -48,6 +50,14 @@ std::optional<Invocation> Parse(std::span<const std::string> arguments, std::ost
     const std::string& argument = arguments[i];
     if (argument == "--folder") {
       invocation.folder = true;
+    } else if (argument == "--dpi" && invocation.deliverable->profile == FindProfile("VEKMPG")) {
+      const std::optional<int> index =
+          i + 1 < arguments.size() ? vekmpg::ResolutionIndexOfDpi(arguments[++i]) : std::nullopt;
+      if (!index) {
+        UsageError(errors, "--dpi expects 150, 180, 200, 300, 360, 400 or 600");
+        return std::nullopt;
+      }
+      invocation.vekResolutionIndex = index;
     } else if (argument.size() > 1 && argument[0] == '-') {
       UsageError(errors, "option not known for " + invocation.deliverable->profile->name + ": " + argument);
       return std::nullopt;
@@ -82,6 +92,7 @@ int RunKwconv(std::span<const std::string> arguments, std::ostream& out, std::os
 
   TerminalUi ui(errors, errorsIsTerminal);
   Shell shell(*invocation->deliverable->profile, ui, invocation->deliverable->convertFile);
+  if (invocation->vekResolutionIndex) shell.State().vekResolutionIndex = *invocation->vekResolutionIndex;
   bool allWritten = false;
   if (invocation->folder) {
     const FolderRunResult result = ConvertChosenFolder(shell, WithTrailingSeparator(invocation->source),

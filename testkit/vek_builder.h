@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -66,6 +67,9 @@ struct NamedVekFile {
   // built (too large for the object buffer, a path without its end tag).
   bool refusedByReader = true;
 };
+
+// Tests name a file by its name alone.
+inline void PrintTo(const NamedVekFile& file, std::ostream* out) { *out << file.name; }
 
 // Sources a reader must refuse as faulty: heads cut short or of another
 // version, records cut short, shorter than their fixed fields, longer than

@@ -222,8 +222,12 @@ const std::int32_t p = Dots(5);
 INSTANTIATE_TEST_SUITE_P(
     Paths, VekPath,
     ::testing::Values(
-        PathCase{"MoveThenTwoLines", {PathTag(3), p, p, PathTag(2), p, p, p, p, PathTag(4)}, {MoveTo, LineTo, LineTo, End}},
-        PathCase{"TwoBezierSegments", {PathTag(1), p, p, p, p, p, p, p, p, p, p, p, p, PathTag(4)}, {BezierTo, BezierTo, End}},
+        PathCase{"MoveThenTwoLines",
+                 {PathTag(3), p, p, PathTag(2), p, p, p, p, PathTag(4)},
+                 {MoveTo, LineTo, LineTo, End}},
+        PathCase{"TwoBezierSegments",
+                 {PathTag(1), p, p, p, p, p, p, p, p, p, p, p, p, PathTag(4)},
+                 {BezierTo, BezierTo, End}},
         PathCase{"EmptySubLists", {PathTag(2), PathTag(1), PathTag(4)}, {End}},
         PathCase{"OnlyTheEndTag", {PathTag(4)}, {End}},
         PathCase{"BytesAfterTheEndTagAreNotRead", {PathTag(4), -1}, {End}},

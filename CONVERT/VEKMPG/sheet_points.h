@@ -1,0 +1,44 @@
+// Where a VEK point lands on the drawing sheet, and the direction between
+// two sheet points.
+//
+// A VEK point counts 1/65536 raster dots from the top left corner of the
+// page, y downward. On the sheet that corner lies at (-105, 148.5), the top
+// left corner of an A4 portrait sheet centred on the drawing origin, and y
+// grows upward:
+//   x = X / (R * 6553.6) - 105.0
+//   y = -Y / (R * 6553.6) + 148.5
+// with R the dots per centimetre (6553.6 = 65536 / 10 turns 1/65536 dots per
+// centimetre into millimetres).
+#pragma once
+
+#include "formats/vek_file.h"
+
+namespace kw::vekmpg {
+
+// A point on the sheet, in millimetres.
+struct SheetPoint {
+  double x = 0.0;
+  double y = 0.0;
+  bool operator==(const SheetPoint&) const = default;
+};
+
+class SheetMapping {
+ public:
+  explicit SheetMapping(int dotsPerCentimetre) : unitsPerMillimetre_(dotsPerCentimetre * 6553.6) {}
+  SheetPoint operator()(vek::VekPoint point) const {
+    return {static_cast<double>(point.x) / unitsPerMillimetre_ - 105.0,
+            -static_cast<double>(point.y) / unitsPerMillimetre_ + 148.5};
+  }
+
+ private:
+  double unitsPerMillimetre_;
+};
+
+// The angle of the vector from `from` to `to`: its arc tangent, increased by
+// 2 pi when negative; 0 for a zero vector.
+double DirectionAngle(SheetPoint from, SheetPoint to);
+
+// The distance between two sheet points.
+double Distance(SheetPoint a, SheetPoint b);
+
+}  // namespace kw::vekmpg
