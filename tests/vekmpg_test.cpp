@@ -11,6 +11,7 @@
 #include "fake_ui.h"
 #include "formats/byte_fields.h"
 #include "formats/file_access.h"
+#include "formats/unit_framing.h"
 #include "kwconv_runner.h"
 #include "testkit/temp_folder.h"
 #include "testkit/vek_builder.h"
@@ -711,6 +712,66 @@ TEST(VekMpgFiles, DpiOnlyForVekMpgAndOnlyTheSevenValues) {
   }
   const test::KwconvRun run = test::RunKwconvWith({"vekmpg", "--dpi", "600", folder / "a.vek", folder / "a.mpg"});
   EXPECT_EQ(run.exitCode, 0) << run.errors;
+}
+
+// --- the drawing chain -----------------------------------------------------------
+
+// The kinds of the units of a drawing body, in order.
+std::vector<std::uint16_t> UnitKinds(const ByteString& body) {
+  TempFolder folder;
+  testkit::WriteFileBytes(folder / "body", body);
+  BinaryFile file = BinaryFile::OpenForReading(folder / "body");
+  UnitFramingReader reader(file);
+  std::vector<std::uint16_t> kinds;
+  int sectionsEnded = 0;
+  while (sectionsEnded < 3) {
+    if (reader.ReadUnit() != FramingFault::None) {
+      ADD_FAILURE() << "body ends after " << kinds.size() << " units";
+      break;
+    }
+    kinds.push_back(reader.Kind());
+    if (reader.Kind() == static_cast<std::uint16_t>(UnitKind::End)) ++sectionsEnded;
+  }
+  ByteString after(1);
+  EXPECT_EQ(file.ReadSome(after), 0u);  // nothing after the OBJECT section
+  return kinds;
+}
+
+// A VEK file goes on through MPGK2G and K2GK3G into a release-3 drawing that
+// holds one object unit per accepted record.
+TEST(VekMpgChain, EveryAcceptedRecordBecomesOneUnitOfARelease3Drawing) {
+  std::vector<ByteString> records;
+  for (const VekRecordSpec& spec : testkit::EveryAcceptedFunction()) {
+    records.push_back(VekRecordBytes(spec));
+    records.push_back(testkit::VekPointsRecord(100, 2));  // passed over
+  }
+  const std::size_t accepted = testkit::EveryAcceptedFunction().size();
+  TempFolder folder;
+  testkit::WriteFileBytes(folder / "plan.vek", FileOf(records));
+
+  test::KwconvRun run = test::RunKwconvWith({"VEKMPG", folder / "plan.vek", folder / "plan.mpg"});
+  ASSERT_EQ(run.exitCode, 0) << run.errors;
+  run = test::RunKwconvWith({"MPGK2G", folder / "plan.mpg", folder / "plan.k2g"});
+  ASSERT_EQ(run.exitCode, 0) << run.errors;
+  EXPECT_EQ(run.out, "Konvertierung beendet. Es wurden " + std::to_string(accepted) + " Objekte konvertiert.\n");
+  run = test::RunKwconvWith({"K2GK3G", folder / "plan.k2g", folder / "plan.k3g"});
+  ASSERT_EQ(run.exitCode, 0) << run.errors;
+
+  const ByteString k3g = testkit::ReadFileBytes(folder / "plan.k3g");
+  EXPECT_EQ(GetText(k3g, 0, 24), "Kestrelwright KVG 3.00");
+  // The release-3 drawing ends with the body of the release-2 one, which
+  // starts behind its head and 256 layers.
+  const ByteString k2g = testkit::ReadFileBytes(folder / "plan.k2g");
+  constexpr std::size_t kK2gBodyStart = 9950 + 256 * 64;
+  ASSERT_GT(k2g.size(), kK2gBodyStart);
+  const ByteString body(k2g.begin() + kK2gBodyStart, k2g.end());
+  ASSERT_GE(k3g.size(), body.size());
+  EXPECT_TRUE(std::equal(body.begin(), body.end(), k3g.end() - static_cast<std::ptrdiff_t>(body.size())));
+
+  std::vector<std::uint16_t> expected{999, 999};
+  expected.insert(expected.end(), accepted, static_cast<std::uint16_t>(UnitKind::Obj));
+  expected.push_back(999);
+  EXPECT_EQ(UnitKinds(body), expected);
 }
 
 }  // namespace
