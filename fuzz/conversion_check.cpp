@@ -1,0 +1,71 @@
+#include "fuzz/conversion_check.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "CONVERT/deliverables.h"
+#include "shell/headless_controls.h"
+#include "testkit/temp_folder.h"
+
+namespace kw::fuzz {
+
+namespace {
+
+// Answers every box with its default button and counts the boxes.
+class CountingUi : public ShellUi {
+ public:
+  void SetStatusText(std::string_view) override {}
+  void DrawCounter(std::string_view) override {}
+  void BeginBusy() override {}
+  void EndBusy() override {}
+  void Beep() override {}
+  bool TimerTickDue() override { return true; }
+  int RunDialog(const DialogTemplate&, DialogProcedure& procedure) override {
+    ++dialogs;
+    HeadlessControls controls;
+    procedure.Initialise(controls);
+    procedure.Command(controls, controls.DefaultButton());
+    return controls.Result().value_or(0);
+  }
+  int dialogs = 0;
+};
+
+[[noreturn]] void Broken(std::string_view deliverable, const char* promise) {
+  std::fprintf(stderr, "%.*s broke a promise: %s\n", static_cast<int>(deliverable.size()), deliverable.data(),
+               promise);
+  std::abort();
+}
+
+const testkit::TempFolder& Folder() {
+  static const testkit::TempFolder folder;
+  return folder;
+}
+
+}  // namespace
+
+void CheckConversion(std::string_view deliverable, const std::uint8_t* data, std::size_t size) {
+  const Deliverable* program = FindDeliverable(deliverable);
+  if (program == nullptr) Broken(deliverable, "the program is not built");
+  const std::string source = Folder() / ("source." + program->profile->sourceTag);
+  const std::string target = Folder() / ("target." + program->profile->targetTag);
+  const std::vector<std::uint8_t> bytes(data, data + size);
+  testkit::WriteFileBytes(source, bytes);
+  std::error_code error;
+  std::filesystem::remove(target, error);
+
+  CountingUi ui;
+  Shell shell(*program->profile, ui, program->convertFile);
+  const bool converted = program->convertFile(shell, source, target);
+
+  if (testkit::ReadFileBytes(source) != bytes) Broken(deliverable, "the source was changed");
+  const bool targetExists = std::filesystem::exists(target, error);
+  if (converted && !targetExists) Broken(deliverable, "success without a target");
+  if (converted && ui.dialogs != 0) Broken(deliverable, "success with a message");
+  if (!converted && targetExists) Broken(deliverable, "a failure left a target behind");
+  if (!converted && ui.dialogs != 1) Broken(deliverable, "a failure without exactly one message");
+}
+
+}  // namespace kw::fuzz

@@ -1,0 +1,16 @@
+// The promises every conversion keeps, whatever bytes its source holds: the
+// source is not changed; either the conversion succeeds and its target
+// exists, or it fails after exactly one message and leaves no target.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+namespace kw::fuzz {
+
+// Converts `data` as a source of the program `deliverable` and stops the
+// process with a diagnosis when a promise is broken.
+void CheckConversion(std::string_view deliverable, const std::uint8_t* data, std::size_t size);
+
+}  // namespace kw::fuzz
