@@ -1,5 +1,7 @@
 #include "CONVERT/VEKMPG/vek_to_mpg.h"
 
+#include <array>
+#include <cstdint>
 #include <limits>
 #include <memory>
 
