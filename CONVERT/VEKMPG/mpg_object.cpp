@@ -9,7 +9,6 @@ namespace slot = legacy::slot;
 
 // Offsets of the values P5 and P7 inside a parameter slot (P0..P7 are the
 // i16 values at slot offsets 2, 4, ..., 16).
-constexpr std::size_t kParameterP0 = slot::kX;
 constexpr std::size_t kParameterP5 = slot::kX + 2 * 5;
 constexpr std::size_t kParameterP7 = slot::kX + 2 * 7;
 
@@ -31,6 +30,8 @@ Bytes MpgObject::NextSlot(std::uint8_t role) {
     tooLarge_ = true;
     return {};
   }
+  // A slot starts as zeros: the unused bytes of a polygon or parameter slot
+  // stay 0.
   const Bytes bytes = Bytes(buffer_).subspan(size_, slot::kSize);
   for (std::uint8_t& byte : bytes) byte = 0;
   SetU16(bytes, slot::kFlags, role);
@@ -64,7 +65,6 @@ void MpgObject::AddPolygon(double firstCornerAngle, std::int16_t cornerCount) {
 void MpgObject::AddTerminators(std::int16_t startCode, std::int16_t endCode) {
   const Bytes bytes = NextSlot(slot::kTerminator);
   if (bytes.empty()) return;
-  for (std::size_t offset = kParameterP0; offset < slot::kSize; offset += 2) SetI16(bytes, offset, 0);
   SetI16(bytes, kParameterP5, startCode);
   SetI16(bytes, kParameterP7, endCode);
 }
