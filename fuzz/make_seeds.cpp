@@ -7,6 +7,7 @@
 #include "testkit/drawing_builder.h"
 #include "testkit/library_builder.h"
 #include "testkit/temp_folder.h"
+#include "testkit/vek_builder.h"
 
 namespace {
 
@@ -47,5 +48,9 @@ int main(int argc, char** argv) {
   shortBlock.symbols = {{"Leer", {}}, {"Einfügung", {InsUnit("Leer"), RawUnit(0, 32, {DataBlock(110, {'A', 0})})}}};
   Write(folder, "k3ltxt", "symbols.k3l", BuildLibrary(SmallLibrary(true)));
   Write(folder, "k3ltxt", "units.k3l", BuildLibrary(shortBlock));
+  VekFile every;
+  for (const VekRecordSpec& record : EveryAcceptedFunction()) every.records.push_back(VekRecordBytes(record));
+  Write(folder, "vekmpg", "every-function.vek", BuildVekFile(every));
+  Write(folder, "vekmpg", "head-only.vek", BuildVekFile(VekFile{}));
   return 0;
 }
