@@ -39,7 +39,6 @@
 
 namespace kw {
 
-inline constexpr std::size_t kUnitHeaderSize = 4;
 inline constexpr std::size_t kObjHeadSize = 32;
 inline constexpr std::size_t kBlkHeadSize = 126;
 inline constexpr std::size_t kBlkValues = 94;

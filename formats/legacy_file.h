@@ -119,7 +119,7 @@ constexpr std::size_t SlotOffset(std::size_t k) { return object::kFirstSlot + sl
 // The byte-accounting fields: TotalLength and the stored head length of a
 // LegacyHead, the RecordSize of a LegacyObject or a SymbolHead.
 inline std::int32_t TotalLength(ConstBytes head) { return static_cast<std::int32_t>(GetU32(head, head::kTotalLength)); }
-inline std::int16_t StoredHeadLength(ConstBytes head) { return GetI16(head, head::kHeadLength); }
+inline std::int16_t LegacyHeadLength(ConstBytes head) { return GetI16(head, head::kHeadLength); }
 static_assert(symbol::kRecordSize == object::kRecordSize);
 inline std::int32_t RecordSize(ConstBytes record) { return static_cast<std::int32_t>(GetU32(record, object::kRecordSize)); }
 
@@ -151,11 +151,11 @@ void CopyDocumentTexts(ConstBytes legacyHead, Bytes fileHeader);
 // that does not lie wholly inside it reads as zero (no flags, point (0, 0),
 // empty text), and the record's final slot ends a slot list even when it
 // lacks the LastSlot mark.
-class LegacyRecord {
+class LegacyObject {
  public:
-  explicit LegacyRecord(ConstBytes record) : record_(record) { CheckField(record.size(), 0, object::kHeadSize); }
+  explicit LegacyObject(ConstBytes record) : record_(record) { CheckField(record.size(), 0, object::kHeadSize); }
 
-  std::uint16_t Type() const { return GetU16(record_, object::kType); }
+  std::uint16_t LegacyType() const { return GetU16(record_, object::kType); }
   std::uint16_t Layer() const { return GetU16(record_, object::kLayer); }
   DrawColor LineColor() const { return ReadDrawColor(record_, object::kLineColor); }
   DrawColor SecondColor() const { return ReadDrawColor(record_, object::kSecondColor); }

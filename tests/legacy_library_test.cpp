@@ -192,6 +192,15 @@ TEST(KvlK2l, TotalLengthDecidesWhereTheSymbolsEnd) {
   EXPECT_EQ(testkit::ReadFileBytes(files.target), ExpectedK2l({}, {{"001: Eins", {LineUnit(0, 0, 1, 1)}}}));
 }
 
+TEST(KvlK2l, StoredHeadLengthCountsForTheSymbolBytes) {
+  LegacyLibrary library;
+  library.symbols = {Symbol(1, "Eins"), Symbol(2, "Zwei")};
+  library.headLengthField = 736 + 200;  // leaves the bytes of one symbol
+  Files files;
+  ASSERT_EQ(Convert(BuildLegacyLibrary(library), files).exitCode, 0);
+  EXPECT_EQ(testkit::ReadFileBytes(files.target), ExpectedK2l({}, {{"001: Eins", {}}}));
+}
+
 TEST(KvlK2l, CounterCountsObjectsNotBlocks) {
   LegacyLibrary library;
   library.symbols = {Symbol(1, "A", {testkit::LegacyLine(0, 0, 1, 1), testkit::LegacyLine(0, 0, 2, 2)}), Symbol(2, "B"),

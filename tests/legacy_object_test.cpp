@@ -11,8 +11,16 @@
 #include "testkit/library_builder.h"
 #include "unit_blocks.h"
 
-namespace kw::legacy {
+namespace kw {
 namespace {
+
+using legacy::BuildLegacyUnit;
+using legacy::DimensionTextPosition;
+using legacy::kPi;
+using legacy::LegacyObjectHead;
+using legacy::MapTerminator;
+using legacy::Point;
+using legacy::Terminator;
 
 using testkit::ByteString;
 using testkit::LegacyObject;
@@ -31,7 +39,7 @@ Converted Convert(const LegacyObject& object) {
   std::vector<std::uint8_t> buffer(kUnitBufferSize);
   UnitWriter writer(buffer);
   Converted result;
-  result.converted = BuildLegacyUnit(LegacyRecord(record), writer);
+  result.converted = BuildLegacyUnit(legacy::LegacyObject(record), writer);
   result.fits = writer.Fits();
   if (!result.converted || !result.fits) return result;
   result.bytes.assign(writer.Unit().begin(), writer.Unit().end());
@@ -108,7 +116,7 @@ TEST(LegacyObjectHead, LineStylesBecomeTheNamedLineTypes) {
     LegacyObject line = testkit::LegacyLine(0, 0, 1, 1);
     line.lineStyle = c.legacyStyle;
     line.lineWidth = 50;
-    const ObjectHead head = LegacyObjectHead(LegacyRecord(testkit::BuildLegacyObject(line)));
+    const ObjectHead head = LegacyObjectHead(legacy::LegacyObject(testkit::BuildLegacyObject(line)));
     EXPECT_EQ(head.attributes.attributes.lineStyle, c.lineStyle) << c.legacyStyle;
     EXPECT_EQ(head.attributes.attributes.lineWidth, c.lineWidth) << c.legacyStyle;
   }
@@ -124,7 +132,7 @@ TEST(LegacyObjectHead, LayersCountFromOneAndFillModesOneAndTwoStay) {
     LegacyObject line = testkit::LegacyLine(0, 0, 1, 1);
     line.layer = c.layer;
     line.fillMode = c.fillMode;
-    const ObjectHead head = LegacyObjectHead(LegacyRecord(testkit::BuildLegacyObject(line)));
+    const ObjectHead head = LegacyObjectHead(legacy::LegacyObject(testkit::BuildLegacyObject(line)));
     EXPECT_EQ(head.attributes.layer, c.expectedLayer);
     EXPECT_EQ(head.attributes.attributes.fillMode, c.expectedFill);
     EXPECT_EQ(head.attributes.flags, 0);
@@ -134,7 +142,7 @@ TEST(LegacyObjectHead, LayersCountFromOneAndFillModesOneAndTwoStay) {
 
 TEST(LegacyObjectHead, AnnotationsFillWithTheirLineColour) {
   for (const LegacyObject& object : testkit::EveryLegacyObjectType()) {
-    const ObjectHead head = LegacyObjectHead(LegacyRecord(testkit::BuildLegacyObject(object)));
+    const ObjectHead head = LegacyObjectHead(legacy::LegacyObject(testkit::BuildLegacyObject(object)));
     const bool annotation = (object.type >= 50 && object.type <= 56) || object.type == 60;
     EXPECT_EQ(head.attributes.attributes.fillColor, annotation ? object.lineColor : object.fillColor) << object.type;
     EXPECT_EQ(head.attributes.attributes.lineColor, object.lineColor) << object.type;
@@ -710,4 +718,4 @@ TEST(LegacyTextPieces, LengthIsEvenWithTheTerminator) {
 }
 
 }  // namespace
-}  // namespace kw::legacy
+}  // namespace kw

@@ -28,8 +28,8 @@ constexpr double kLibraryValue2 = 1.4;
 // then each symbol head and object record in turn; the library head, then
 // each unit.
 struct LibraryBuffers {
-  std::array<std::uint8_t, legacy::object::kBufferSize> object{};
-  std::array<std::uint8_t, kUnitBufferSize> output{};
+  std::array<std::uint8_t, legacy::object::kBufferSize> objectBuffer{};
+  std::array<std::uint8_t, kUnitBufferSize> outputBuffer{};
 };
 
 // One conversion as a straight sequence of steps; once a step has failed the
@@ -40,8 +40,8 @@ class LibraryConversion {
       : shell_(shell), source_(files.Source()), target_(files.Target()), buffers_(buffers) {}
 
   LegacyFault Run() {
-    ReadHead();
-    WriteHead();
+    ReadLibraryHead();
+    WriteK2lHead();
     WriteEndUnit();  // the empty library data
     ConvertSymbols();
     WriteEndUnit();  // the end of the block section
@@ -49,24 +49,24 @@ class LibraryConversion {
   }
 
  private:
-  void ReadHead() {
-    const Bytes head = Bytes(buffers_.object).first(legacy::kLibraryHeadSize);
+  void ReadLibraryHead() {
+    const Bytes head = Bytes(buffers_.objectBuffer).first(legacy::kLibraryHeadSize);
     switch (legacy::ReadLegacyHead(source_, head, FileKind::Release1Library)) {
       case legacy::HeadResult::Ok: break;
       case legacy::HeadResult::Short: fault_ = LegacyFault::SourceFaulty; return;
       case legacy::HeadResult::WrongIdentification: fault_ = LegacyFault::NoValidIdentification; return;
     }
     // Here the stored head length counts, taken as a signed value.
-    remainingBytes_ = std::int64_t{legacy::TotalLength(head)} - legacy::StoredHeadLength(head);
+    remainingBytes_ = std::int64_t{legacy::TotalLength(head)} - legacy::LegacyHeadLength(head);
   }
 
-  void WriteHead() {
+  void WriteK2lHead() {
     if (fault_ != LegacyFault::None) return;
-    const Bytes head = Bytes(buffers_.output).first(library::kHeadSize);
+    const Bytes head = Bytes(buffers_.outputBuffer).first(library::kHeadSize);
     std::fill(head.begin(), head.end(), std::uint8_t{0});
     SetIdentification(head, FileKind::Release2Library);
     SetU16(head, kw::head::kHeadLength, static_cast<std::uint16_t>(library::kHeadSize));
-    legacy::CopyDocumentTexts(ConstBytes(buffers_.object).first(legacy::kLibraryHeadSize), head);
+    legacy::CopyDocumentTexts(ConstBytes(buffers_.objectBuffer).first(legacy::kLibraryHeadSize), head);
     SetF64(head, library::kValues, kLibraryValue1);
     SetF64(head, library::kValues + 8, kLibraryValue2);
     Write(head);
@@ -91,37 +91,45 @@ class LibraryConversion {
   }
 
   void ReadSymbolHead() {
-    if (legacy::ReadSymbolHead(source_, buffers_.object) != legacy::RecordResult::Ok) {
+    if (legacy::ReadSymbolHead(source_, buffers_.objectBuffer) != legacy::RecordResult::Ok) {
       fault_ = LegacyFault::SourceFaulty;
       return;
     }
-    const std::int32_t recordSize = legacy::RecordSize(buffers_.object);
+    const std::int32_t recordSize = legacy::RecordSize(buffers_.objectBuffer);
     remainingBytes_ -= recordSize;
     symbolRemaining_ = recordSize - static_cast<std::int64_t>(legacy::symbol::kSize);
   }
 
   void WriteBlockHead() {
     if (fault_ != LegacyFault::None) return;
-    const ConstBytes symbolHead = ConstBytes(buffers_.object).first(legacy::symbol::kSize);
+    const ConstBytes symbolHead = ConstBytes(buffers_.objectBuffer).first(legacy::symbol::kSize);
     std::array<char, 72> name{};
-    UnitWriter writer(buffers_.output);
+    UnitWriter writer(buffers_.outputBuffer);
     writer.StartBlock(SymbolBlockName(symbolHead, name), symbolHead.subspan(legacy::symbol::kValues, kBlkValuesSize));
     writer.End();
     Write(writer.Unit());
   }
 
+  // Objects follow until the symbol's byte count says the last one has been
+  // read; a symbol of 200 bytes has none.
   void ConvertSymbolObjects() {
     while (fault_ == LegacyFault::None && symbolRemaining_ > 0) {
-      if (legacy::ReadLegacyObject(source_, buffers_.object) != legacy::RecordResult::Ok) {
-        fault_ = LegacyFault::SourceFaulty;
-        return;
-      }
-      const std::int32_t recordSize = legacy::RecordSize(buffers_.object);
-      symbolRemaining_ -= recordSize;
-      fault_ = legacy::ConvertLegacyObject(
-          shell_, target_, ConstBytes(buffers_.object).first(static_cast<std::size_t>(recordSize)), buffers_.output);
+      const ConstBytes object = ReadSymbolObject();
+      if (fault_ != LegacyFault::None) return;
+      fault_ = legacy::ConvertLegacyObject(shell_, target_, object, buffers_.outputBuffer);
       shell_.PumpTimer();
     }
+  }
+
+  // The object record just read, its RecordSize taken off the symbol's count.
+  ConstBytes ReadSymbolObject() {
+    if (legacy::ReadLegacyObject(source_, buffers_.objectBuffer) != legacy::RecordResult::Ok) {
+      fault_ = LegacyFault::SourceFaulty;
+      return {};
+    }
+    const std::int32_t recordSize = legacy::RecordSize(buffers_.objectBuffer);
+    symbolRemaining_ -= recordSize;
+    return ConstBytes(buffers_.objectBuffer).first(static_cast<std::size_t>(recordSize));
   }
 
   Shell& shell_;

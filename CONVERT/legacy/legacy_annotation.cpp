@@ -58,7 +58,6 @@ constexpr std::size_t kSecondExtensionWord = 6;
 constexpr std::size_t kEndTerminatorWord = 7;
 
 constexpr double kHundredths = 0.01;
-constexpr std::uint8_t kContinuationRole = 0x40;
 
 void AddPoint(UnitWriter& writer, std::int16_t type, Point point) { writer.AddPoint(type, point.x, point.y); }
 
@@ -67,7 +66,7 @@ double Millimetres(std::int16_t hundredths) { return hundredths * kHundredths; }
 std::int16_t Switch(bool on) { return on ? 1 : 0; }
 
 // The common start of a text style block.
-Bytes AddStyleBlock(UnitWriter& writer, std::int16_t type, std::size_t length, const LegacyRecord& record) {
+Bytes AddStyleBlock(UnitWriter& writer, std::int16_t type, std::size_t length, const LegacyObject& record) {
   const Bytes style = writer.AddBlock(type, length);
   SetText(style, kFontName, kFontNameSize, kAnnotationFont);
   AttributeHead texts;
@@ -79,14 +78,14 @@ Bytes AddStyleBlock(UnitWriter& writer, std::int16_t type, std::size_t length, c
   return style;
 }
 
-void SetHeights(Bytes style, const LegacyRecord& record, std::size_t parameterSlot) {
+void SetHeights(Bytes style, const LegacyObject& record, std::size_t parameterSlot) {
   SetF64(style, kMainHeight, Millimetres(record.SlotWord(parameterSlot, kMainHeightWord)));
   SetF64(style, kToleranceHeight, Millimetres(record.SlotWord(parameterSlot, kToleranceHeightWord)));
   SetI16(style, kWord110, 2);
   SetI16(style, kWord112, 1);
 }
 
-void AddDimensionStyle(UnitWriter& writer, std::int16_t type, const LegacyRecord& record, std::size_t parameterSlot) {
+void AddDimensionStyle(UnitWriter& writer, std::int16_t type, const LegacyObject& record, std::size_t parameterSlot) {
   const Bytes style = AddStyleBlock(writer, type, kDimensionStyleSize, record);
   SetHeights(style, record, parameterSlot);
   const Terminator start = MapTerminator(record.SlotWord(parameterSlot, kStartTerminatorWord));
@@ -103,11 +102,11 @@ void AddDimensionStyle(UnitWriter& writer, std::int16_t type, const LegacyRecord
   SetF64(style, kLineDistance, 10.0);
 }
 
-void AddLabelStyle(UnitWriter& writer, std::int16_t type, const LegacyRecord& record, std::size_t parameterSlot) {
+void AddLabelStyle(UnitWriter& writer, std::int16_t type, const LegacyObject& record, std::size_t parameterSlot) {
   SetHeights(AddStyleBlock(writer, type, kLabelStyleSize, record), record, parameterSlot);
 }
 
-void AddTextPieces(UnitWriter& writer, const LegacyRecord& record, std::size_t first, std::size_t last) {
+void AddTextPieces(UnitWriter& writer, const LegacyObject& record, std::size_t first, std::size_t last) {
   for (std::size_t k = first; k <= last; ++k) {
     writer.BeginText(block::kText);
     writer.AppendText(record.SlotText(k));
@@ -115,14 +114,14 @@ void AddTextPieces(UnitWriter& writer, const LegacyRecord& record, std::size_t f
   }
 }
 
-void AddTerminators(UnitWriter& writer, std::int16_t type, const LegacyRecord& record, std::size_t parameterSlot) {
+void AddTerminators(UnitWriter& writer, std::int16_t type, const LegacyObject& record, std::size_t parameterSlot) {
   const Terminator start = MapTerminator(record.SlotWord(parameterSlot, kStartTerminatorWord));
   const Terminator end = MapTerminator(record.SlotWord(parameterSlot, kEndTerminatorWord));
   writer.AddFourWords(type, start.kind, start.variant, end.kind, end.variant);
 }
 
 // Legacy 50: a line with terminators; parameter slot 3.
-void ConvertArrowLine(const LegacyRecord& record, UnitWriter& writer) {
+void ConvertArrowLine(const LegacyObject& record, UnitWriter& writer) {
   writer.SetObjectType(ObjectType::ArrowLine);
   AddPoint(writer, block::kFirstPoint, SlotPoint(record, 0));
   AddPoint(writer, block::kLineTo, SlotPoint(record, 1));
@@ -130,7 +129,7 @@ void ConvertArrowLine(const LegacyRecord& record, UnitWriter& writer) {
 }
 
 // Legacy 51: an arc with terminators, always counter-clockwise; parameter slot 5.
-void ConvertArrowArc(const LegacyRecord& record, UnitWriter& writer) {
+void ConvertArrowArc(const LegacyObject& record, UnitWriter& writer) {
   writer.SetObjectType(ObjectType::ArrowArc);
   AddPoint(writer, block::kCentre, SlotPoint(record, 0));
   AddPoint(writer, block::kRadiusPoint, SlotPoint(record, 1));
@@ -142,7 +141,7 @@ void ConvertArrowArc(const LegacyRecord& record, UnitWriter& writer) {
 
 // Legacy 52: measured points 0 and 1, reference point 2, text position 4,
 // parameter slot 6, text slots 7..11.
-void ConvertLinearDimension(const LegacyRecord& record, UnitWriter& writer) {
+void ConvertLinearDimension(const LegacyObject& record, UnitWriter& writer) {
   writer.SetObjectType(ObjectType::LinearDimension);
   const Point s0 = SlotPoint(record, 0);
   const Point s1 = SlotPoint(record, 1);
@@ -161,7 +160,7 @@ void ConvertLinearDimension(const LegacyRecord& record, UnitWriter& writer) {
 
 // Legacy 53: vertex 0, points 1 and 2 on the legs, reference point 3, text
 // position 6, parameter slot 9, text slots 10..14.
-void ConvertAngularDimension(const LegacyRecord& record, UnitWriter& writer) {
+void ConvertAngularDimension(const LegacyObject& record, UnitWriter& writer) {
   writer.SetObjectType(ObjectType::AngularDimension);
   const Point s0 = SlotPoint(record, 0);
   const Point s1 = SlotPoint(record, 1);
@@ -184,7 +183,7 @@ void ConvertAngularDimension(const LegacyRecord& record, UnitWriter& writer) {
 
 // Legacy 54: centre 0, point 1 on the circle, arc ends 2 and 3, reference
 // point 4, text position 7, parameter slot 10, text slots 11..15.
-void ConvertArcAngularDimension(const LegacyRecord& record, UnitWriter& writer) {
+void ConvertArcAngularDimension(const LegacyObject& record, UnitWriter& writer) {
   writer.SetObjectType(ObjectType::ArcAngularDimension);
   const Point s0 = SlotPoint(record, 0);
   const Point textPosition = SlotPoint(record, 7);
@@ -204,7 +203,7 @@ void ConvertArcAngularDimension(const LegacyRecord& record, UnitWriter& writer) 
 }
 
 // Legacy 55: reference points 0 and 1, parameter slot 2, text slots 3..9.
-void ConvertDoubleValueLabel(const LegacyRecord& record, UnitWriter& writer) {
+void ConvertDoubleValueLabel(const LegacyObject& record, UnitWriter& writer) {
   writer.SetObjectType(ObjectType::DoubleValueLabel);
   AddPoint(writer, block::kPoint, SlotPoint(record, 0));
   AddPoint(writer, block::kPoint, SlotPoint(record, 1));
@@ -215,7 +214,7 @@ void ConvertDoubleValueLabel(const LegacyRecord& record, UnitWriter& writer) {
 
 // Legacy 56: reference point 0, a number in the x of slot 1, parameter slot
 // 2, text slots 3..7.
-void ConvertValueLabel(const LegacyRecord& record, UnitWriter& writer) {
+void ConvertValueLabel(const LegacyObject& record, UnitWriter& writer) {
   writer.SetObjectType(ObjectType::ValueLabel);
   AddPoint(writer, block::kPoint, SlotPoint(record, 0));
   AddPoint(writer, block::kPoint, SlotPoint(record, 0));
@@ -226,11 +225,12 @@ void ConvertValueLabel(const LegacyRecord& record, UnitWriter& writer) {
 
 // Legacy 60: position 0, layout numbers in slots 1 and 2, the text in slot 3
 // and the continuation slots after it, as one text piece.
-void ConvertText(const LegacyRecord& record, UnitWriter& writer) {
+void ConvertText(const LegacyObject& record, UnitWriter& writer) {
   writer.SetObjectType(ObjectType::Text);
   writer.BeginText(block::kText);
   writer.AppendText(record.SlotText(3));
-  for (std::size_t k = 4; (record.SlotFlags(k) & slot::kLastSlot) == 0 && record.SlotRole(k) == kContinuationRole; ++k)
+  for (std::size_t k = 4;
+       (record.SlotFlags(k) & slot::kLastSlot) == 0 && record.SlotRole(k) == slot::kTextContinuation; ++k)
     writer.AppendText(record.SlotText(k));
   writer.EndText();
 
@@ -255,8 +255,8 @@ Point DimensionTextPosition(Point s, double direction, std::int16_t textHeight) 
   return {s.x - h * std::sin(direction), s.y + h * std::cos(direction)};
 }
 
-bool ConvertAnnotation(const LegacyRecord& record, UnitWriter& writer) {
-  switch (record.Type()) {
+bool ConvertAnnotation(const LegacyObject& record, UnitWriter& writer) {
+  switch (record.LegacyType()) {
     case 50: ConvertArrowLine(record, writer); return true;
     case 51: ConvertArrowArc(record, writer); return true;
     case 52: ConvertLinearDimension(record, writer); return true;

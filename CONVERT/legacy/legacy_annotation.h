@@ -30,6 +30,6 @@ Point DimensionTextPosition(Point s, double direction, std::int16_t textHeight);
 
 // Writes the data blocks of legacy types 50 to 56 and 60 and sets the unit's
 // type. False for every other type (nothing written).
-bool ConvertAnnotation(const LegacyRecord& record, UnitWriter& writer);
+bool ConvertAnnotation(const LegacyObject& record, UnitWriter& writer);
 
 }  // namespace kw::legacy

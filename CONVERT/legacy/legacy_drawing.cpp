@@ -19,8 +19,8 @@ namespace {
 // and then each object record in turn; the release-2 head and then each
 // unit; the layer records.
 struct DrawingBuffers {
-  std::array<std::uint8_t, object::kBufferSize> object{};
-  std::array<std::uint8_t, kUnitBufferSize> output{};
+  std::array<std::uint8_t, object::kBufferSize> objectBuffer{};
+  std::array<std::uint8_t, kUnitBufferSize> outputBuffer{};
   std::array<std::uint8_t, kLayerBlockSize> layers{};
 };
 
@@ -32,8 +32,8 @@ class DrawingConversion {
       : shell_(shell), source_(files.Source()), target_(files.Target()), buffers_(buffers) {}
 
   LegacyFault Run(FileKind accepted) {
-    ReadHead(accepted);
-    WriteHead();
+    ReadLegacyHead(accepted);
+    WriteK2gHead();
     WriteEndUnit();  // the empty BLOCK section
     WriteEndUnit();  // the empty GEOMETRY section
     ConvertObjects();
@@ -42,9 +42,9 @@ class DrawingConversion {
   }
 
  private:
-  void ReadHead(FileKind accepted) {
-    const Bytes head = Bytes(buffers_.object).first(legacy::kDrawingHeadSize);
-    switch (ReadLegacyHead(source_, head, accepted)) {
+  void ReadLegacyHead(FileKind accepted) {
+    const Bytes head = Bytes(buffers_.objectBuffer).first(legacy::kDrawingHeadSize);
+    switch (legacy::ReadLegacyHead(source_, head, accepted)) {
       case HeadResult::Ok: break;
       case HeadResult::Short: fault_ = LegacyFault::SourceFaulty; return;
       case HeadResult::WrongIdentification: fault_ = LegacyFault::NoValidIdentification; return;
@@ -53,10 +53,10 @@ class DrawingConversion {
     remainingBytes_ = std::int64_t{TotalLength(head)} - static_cast<std::int64_t>(legacy::kDrawingHeadSize);
   }
 
-  void WriteHead() {
+  void WriteK2gHead() {
     if (fault_ != LegacyFault::None) return;
-    const Bytes head = Bytes(buffers_.output).first(k2g::kHeadSize);
-    BuildK2gHead(ConstBytes(buffers_.object).first(legacy::kDrawingHeadSize), head);
+    const Bytes head = Bytes(buffers_.outputBuffer).first(k2g::kHeadSize);
+    BuildK2gHead(ConstBytes(buffers_.objectBuffer).first(legacy::kDrawingHeadSize), head);
     BuildLayerBlock(buffers_.layers);
     if (!target_.WriteExact(head) || !target_.WriteExact(buffers_.layers)) fault_ = LegacyFault::WriteError;
   }
@@ -70,16 +70,22 @@ class DrawingConversion {
   // been read. A head that leaves no object bytes is an empty drawing.
   void ConvertObjects() {
     while (fault_ == LegacyFault::None && remainingBytes_ > 0) {
-      if (ReadLegacyObject(source_, buffers_.object) != RecordResult::Ok) {
-        fault_ = LegacyFault::SourceFaulty;
-        return;
-      }
-      const std::int32_t recordSize = RecordSize(buffers_.object);
-      remainingBytes_ -= recordSize;
-      fault_ = ConvertLegacyObject(shell_, target_, ConstBytes(buffers_.object).first(static_cast<std::size_t>(recordSize)),
-                                   buffers_.output);
+      const ConstBytes object = ReadLegacyObject();
+      if (fault_ != LegacyFault::None) return;
+      fault_ = ConvertLegacyObject(shell_, target_, object, buffers_.outputBuffer);
       shell_.PumpTimer();
     }
+  }
+
+  // The object record just read, its RecordSize taken off the count.
+  ConstBytes ReadLegacyObject() {
+    if (legacy::ReadLegacyObject(source_, buffers_.objectBuffer) != RecordResult::Ok) {
+      fault_ = LegacyFault::SourceFaulty;
+      return {};
+    }
+    const std::int32_t recordSize = RecordSize(buffers_.objectBuffer);
+    remainingBytes_ -= recordSize;
+    return ConstBytes(buffers_.objectBuffer).first(static_cast<std::size_t>(recordSize));
   }
 
   Shell& shell_;

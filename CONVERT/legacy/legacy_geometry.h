@@ -25,7 +25,7 @@ struct Point {
 };
 
 // The point (x, y) of slot k of a legacy object.
-inline Point SlotPoint(const LegacyRecord& record, std::size_t k) { return {record.SlotX(k), record.SlotY(k)}; }
+inline Point SlotPoint(const LegacyObject& record, std::size_t k) { return {record.SlotX(k), record.SlotY(k)}; }
 
 // The direction of (x, y) in [0, 2π): atan2, with 2π added to a negative
 // angle; 0 for the zero vector.

@@ -8,14 +8,14 @@ namespace kw::legacy {
 
 namespace {
 
-void AddPoint(UnitWriter& writer, std::int16_t type, const LegacyRecord& record, std::size_t k) {
+void AddPoint(UnitWriter& writer, std::int16_t type, const LegacyObject& record, std::size_t k) {
   writer.AddPoint(type, record.SlotX(k), record.SlotY(k));
 }
 
 bool IsAnnotation(std::uint16_t type) { return (type >= 50 && type <= 56) || type == 60; }
 
 // P(1, S0), then P(2, Sk) for k = 1, 2, ... up to the slot that ends the list.
-void AddPolyline(const LegacyRecord& record, UnitWriter& writer) {
+void AddPolyline(const LegacyObject& record, UnitWriter& writer) {
   AddPoint(writer, block::kFirstPoint, record, 0);
   for (std::size_t k = 1;; ++k) {
     AddPoint(writer, block::kLineTo, record, k);
@@ -24,7 +24,7 @@ void AddPolyline(const LegacyRecord& record, UnitWriter& writer) {
 }
 
 // Separate lines from the slot pairs (0, 1), (2, 3), ...
-void AddLinePairs(const LegacyRecord& record, UnitWriter& writer) {
+void AddLinePairs(const LegacyObject& record, UnitWriter& writer) {
   for (std::size_t k = 0;; k += 2) {
     AddPoint(writer, block::kFirstPoint, record, k);
     AddPoint(writer, block::kLineTo, record, k + 1);
@@ -33,13 +33,13 @@ void AddLinePairs(const LegacyRecord& record, UnitWriter& writer) {
 }
 
 // A closed path through the first `corners` slots, whatever their flags.
-void AddCorners(const LegacyRecord& record, UnitWriter& writer, std::size_t corners) {
+void AddCorners(const LegacyObject& record, UnitWriter& writer, std::size_t corners) {
   AddPoint(writer, block::kFirstPoint, record, 0);
   for (std::size_t k = 1; k < corners; ++k) AddPoint(writer, block::kLineTo, record, k);
 }
 
 // Centre, point on the circle, start and end, sense.
-void AddArc(const LegacyRecord& record, UnitWriter& writer, std::size_t centre, std::size_t radius,
+void AddArc(const LegacyObject& record, UnitWriter& writer, std::size_t centre, std::size_t radius,
             std::size_t start, std::size_t end, double sense) {
   AddPoint(writer, block::kCentre, record, centre);
   AddPoint(writer, block::kRadiusPoint, record, radius);
@@ -51,14 +51,14 @@ void AddArc(const LegacyRecord& record, UnitWriter& writer, std::size_t centre, 
 // An arc through three points (start 0, end 1, a point 2 passed, centre 3)
 // runs counter-clockwise when its passed point lies in the counter-clockwise
 // sweep from start to end.
-double ThreePointArcSense(const LegacyRecord& record) {
+double ThreePointArcSense(const LegacyObject& record) {
   const bool counterClockwise = AngleInSweep(SlotPoint(record, 3), SlotPoint(record, 0), SlotPoint(record, 1),
                                              SlotPoint(record, 2), true);
   return counterClockwise ? 1.0 : -1.0;
 }
 
 // An elliptic arc runs clockwise when its second axis end lies left of the first.
-double EllipticArcSense(const LegacyRecord& record) {
+double EllipticArcSense(const LegacyObject& record) {
   const Point s0 = SlotPoint(record, 0);
   const double ax = record.SlotX(1) - s0.x;
   const double ay = record.SlotY(1) - s0.y;
@@ -67,20 +67,20 @@ double EllipticArcSense(const LegacyRecord& record) {
   return ax * by - ay * bx > 0.0 ? -1.0 : 1.0;
 }
 
-void AddEllipseAxes(const LegacyRecord& record, UnitWriter& writer) {
+void AddEllipseAxes(const LegacyObject& record, UnitWriter& writer) {
   AddPoint(writer, block::kCentre, record, 0);
   AddPoint(writer, block::kAxisEnd, record, 1);
   AddPoint(writer, block::kAxisEnd, record, 2);
 }
 
-void AddEllipticArc(const LegacyRecord& record, UnitWriter& writer) {
+void AddEllipticArc(const LegacyObject& record, UnitWriter& writer) {
   AddEllipseAxes(record, writer);
   AddPoint(writer, block::kArcEnd, record, 3);
   AddPoint(writer, block::kArcEnd, record, 4);
   writer.AddReal(block::kSense, EllipticArcSense(record));
 }
 
-void AddPoints(const LegacyRecord& record, UnitWriter& writer) {
+void AddPoints(const LegacyObject& record, UnitWriter& writer) {
   for (std::size_t k = 0;; ++k) {
     AddPoint(writer, block::kPosition, record, k);
     if (record.EndsList(k)) return;
@@ -89,9 +89,9 @@ void AddPoints(const LegacyRecord& record, UnitWriter& writer) {
 
 // The data blocks of every type the conversion table names; false for a type
 // without a conversion.
-bool AddDataBlocks(const LegacyRecord& record, UnitWriter& writer) {
+bool AddDataBlocks(const LegacyObject& record, UnitWriter& writer) {
   const auto type = [&writer](ObjectType objectType) { writer.SetObjectType(objectType); };
-  switch (record.Type()) {
+  switch (record.LegacyType()) {
     case 1:
       type(ObjectType::Line);
       AddPoint(writer, block::kFirstPoint, record, 0);
@@ -148,13 +148,13 @@ std::int16_t MapLineStyle(std::uint16_t legacyStyle) {
   return 0;
 }
 
-ObjectHead LegacyObjectHead(const LegacyRecord& record) {
+ObjectHead LegacyObjectHead(const LegacyObject& record) {
   ObjectHead head;
   PenAttributes& pen = head.attributes.attributes;
   const std::uint16_t fillMode = record.FillMode();
   pen.fillMode = (fillMode == 1 || fillMode == 2) ? static_cast<std::int16_t>(fillMode) : std::int16_t{0};
   // Dimensions, labels and texts fill with their line colour.
-  pen.fillColor = IsAnnotation(record.Type()) ? record.LineColor() : record.FillColor();
+  pen.fillColor = IsAnnotation(record.LegacyType()) ? record.LineColor() : record.FillColor();
   pen.lineColor = record.LineColor();
   const std::uint16_t style = record.LineStyle();
   pen.lineWidth = (style >= 1 && style <= 10) ? record.LineWidth() * 0.01 : 0.0;
@@ -164,7 +164,7 @@ ObjectHead LegacyObjectHead(const LegacyRecord& record) {
   return head;
 }
 
-bool BuildLegacyUnit(const LegacyRecord& record, UnitWriter& writer) {
+bool BuildLegacyUnit(const LegacyObject& record, UnitWriter& writer) {
   writer.StartObject(LegacyObjectHead(record));
   if (!AddDataBlocks(record, writer)) return false;
   writer.End();
@@ -173,7 +173,7 @@ bool BuildLegacyUnit(const LegacyRecord& record, UnitWriter& writer) {
 
 LegacyFault ConvertLegacyObject(Shell& shell, BinaryFile& target, ConstBytes record, Bytes output) {
   UnitWriter writer(output);
-  if (!BuildLegacyUnit(LegacyRecord(record), writer)) return LegacyFault::None;
+  if (!BuildLegacyUnit(LegacyObject(record), writer)) return LegacyFault::None;
   // A unit beyond the output buffer (a polygon of thousands of corners)
   // cannot be a drawing the program wrote.
   if (!writer.Fits()) return LegacyFault::SourceFaulty;

@@ -14,7 +14,7 @@ namespace kw::legacy {
 // The OBJ head of a legacy object: its fill mode (1 or 2, else 0), colours,
 // line width in millimetres, line style as a LINE slot of the converted
 // drawing, and layer + 1. The object type is set by the conversion.
-ObjectHead LegacyObjectHead(const LegacyRecord& record);
+ObjectHead LegacyObjectHead(const LegacyObject& record);
 
 // The LINE slot a legacy line style becomes: 1 and 2 solid (0), 3 to 8
 // unchanged, 9 and 10 the dotted styles 1 and 2, anything else solid.
@@ -24,7 +24,7 @@ std::int16_t MapLineStyle(std::uint16_t legacyStyle);
 // terminator block. False when the object has no conversion and nothing is
 // to be written (a type outside the catalogue, or a regular polygon with a
 // negative corner count). Whether the unit fitted is the writer's Fits().
-bool BuildLegacyUnit(const LegacyRecord& record, UnitWriter& writer);
+bool BuildLegacyUnit(const LegacyObject& record, UnitWriter& writer);
 
 // Converts the object in `record` and writes its unit to `target` in one
 // write, counting it in the unit count. A unit too large for `output` makes

@@ -68,12 +68,12 @@ struct Ellipse {
 Point Minus(Point a, Point b) { return {a.x - b.x, a.y - b.y}; }
 
 // The outer ellipse of an elliptic ring: slots 1 and 2; the inner: 3 and 4.
-Ellipse OuterEllipse(const LegacyRecord& record) {
+Ellipse OuterEllipse(const LegacyObject& record) {
   const Point c = SlotPoint(record, 0);
   return {c, Minus(SlotPoint(record, 1), c), Minus(SlotPoint(record, 2), c)};
 }
 
-Ellipse InnerEllipse(const LegacyRecord& record) {
+Ellipse InnerEllipse(const LegacyObject& record) {
   const Point c = SlotPoint(record, 0);
   return {c, Minus(SlotPoint(record, 3), c), Minus(SlotPoint(record, 4), c)};
 }
@@ -94,7 +94,7 @@ void WriteEllipseContour(UnitWriter& writer, const Ellipse& ellipse) {
 
 }  // namespace
 
-bool WriteRegularPolygon(const LegacyRecord& record, UnitWriter& writer, PolygonSlots slots) {
+bool WriteRegularPolygon(const LegacyObject& record, UnitWriter& writer, PolygonSlots slots) {
   writer.SetObjectType(ObjectType::ClosedPath);
   const int corners = record.SlotWord(slots.polygon, kCornerCountWord);
   if (corners < 0) return false;
@@ -128,7 +128,7 @@ bool WriteRegularPolygon(const LegacyRecord& record, UnitWriter& writer, Polygon
   return true;
 }
 
-void WriteRing(const LegacyRecord& record, UnitWriter& writer) {
+void WriteRing(const LegacyObject& record, UnitWriter& writer) {
   writer.SetObjectType(ObjectType::ClosedPath);
   const Point c = SlotPoint(record, 0);
   // Each circle is one contour of two counter-clockwise half circles.
@@ -142,7 +142,7 @@ void WriteRing(const LegacyRecord& record, UnitWriter& writer) {
   }
 }
 
-void WriteRingSector(const LegacyRecord& record, UnitWriter& writer) {
+void WriteRingSector(const LegacyObject& record, UnitWriter& writer) {
   writer.SetObjectType(ObjectType::ClosedPath);
   const Point c = SlotPoint(record, 0);
   const Point u1 = Direction(c, SlotPoint(record, 3));
@@ -163,13 +163,13 @@ void WriteRingSector(const LegacyRecord& record, UnitWriter& writer) {
   writer.AddTwoReals(block::kArcPiece, kClockwise, ChordCentreRatio(c, innerB, innerA));
 }
 
-void WriteEllipticRing(const LegacyRecord& record, UnitWriter& writer) {
+void WriteEllipticRing(const LegacyObject& record, UnitWriter& writer) {
   writer.SetObjectType(ObjectType::ClosedPath);
   WriteEllipseContour(writer, OuterEllipse(record));
   WriteEllipseContour(writer, InnerEllipse(record));
 }
 
-void WriteEllipticRingSector(const LegacyRecord& record, UnitWriter& writer) {
+void WriteEllipticRingSector(const LegacyObject& record, UnitWriter& writer) {
   writer.SetObjectType(ObjectType::ClosedPath);
   const Ellipse outer = OuterEllipse(record);
   const Ellipse inner = InnerEllipse(record);
@@ -192,7 +192,7 @@ void WriteEllipticRingSector(const LegacyRecord& record, UnitWriter& writer) {
   AddPoint(writer, block::kLineTo, inner.At(t3));
 }
 
-void WriteSymmetricParabola(const LegacyRecord& record, UnitWriter& writer) {
+void WriteSymmetricParabola(const LegacyObject& record, UnitWriter& writer) {
   // Slot 0 is the apex, slot 1 a point on the axis, slot 2 one end: the other
   // end is its mirror image in the axis.
   const Point apex = SlotPoint(record, 0);
@@ -201,13 +201,13 @@ void WriteSymmetricParabola(const LegacyRecord& record, UnitWriter& writer) {
   ParabolaPoints(writer, end, apex, otherEnd);
 }
 
-void WriteThreePointParabola(const LegacyRecord& record, UnitWriter& writer) {
+void WriteThreePointParabola(const LegacyObject& record, UnitWriter& writer) {
   const Point p0 = SlotPoint(record, 0);
   const Point p1 = SlotPoint(record, 1);
   ParabolaPoints(writer, p0, ParabolaApex(p0, p1, SlotPoint(record, 2)), p1);
 }
 
-void WriteBezierPath(const LegacyRecord& record, UnitWriter& writer) {
+void WriteBezierPath(const LegacyObject& record, UnitWriter& writer) {
   writer.SetObjectType(ObjectType::Path);
   AddPoint(writer, block::kFirstPoint, SlotPoint(record, 0));
   // Triples of slots make cubic pieces; a list that ends inside a triple
@@ -230,7 +230,7 @@ void WriteBezierPath(const LegacyRecord& record, UnitWriter& writer) {
   }
 }
 
-void WriteContourPath(const LegacyRecord& record, UnitWriter& writer) {
+void WriteContourPath(const LegacyObject& record, UnitWriter& writer) {
   writer.SetObjectType(ObjectType::ClosedPath);
   AddPoint(writer, block::kFirstPoint, SlotPoint(record, 0));
   // The role bits of each further slot, the highest set bit deciding: bit 2

@@ -24,14 +24,14 @@ inline constexpr PolygonSlots kSecondPolygonSlots{4, 3, 5};  // legacy type 8
 
 // A closed path through the corners. False (nothing to write) for a negative
 // corner count; a count of 0 gives a path without points.
-bool WriteRegularPolygon(const LegacyRecord& record, UnitWriter& writer, PolygonSlots slots);
-void WriteRing(const LegacyRecord& record, UnitWriter& writer);
-void WriteRingSector(const LegacyRecord& record, UnitWriter& writer);
-void WriteEllipticRing(const LegacyRecord& record, UnitWriter& writer);
-void WriteEllipticRingSector(const LegacyRecord& record, UnitWriter& writer);
-void WriteSymmetricParabola(const LegacyRecord& record, UnitWriter& writer);
-void WriteThreePointParabola(const LegacyRecord& record, UnitWriter& writer);
-void WriteBezierPath(const LegacyRecord& record, UnitWriter& writer);
-void WriteContourPath(const LegacyRecord& record, UnitWriter& writer);
+bool WriteRegularPolygon(const LegacyObject& record, UnitWriter& writer, PolygonSlots slots);
+void WriteRing(const LegacyObject& record, UnitWriter& writer);
+void WriteRingSector(const LegacyObject& record, UnitWriter& writer);
+void WriteEllipticRing(const LegacyObject& record, UnitWriter& writer);
+void WriteEllipticRingSector(const LegacyObject& record, UnitWriter& writer);
+void WriteSymmetricParabola(const LegacyObject& record, UnitWriter& writer);
+void WriteThreePointParabola(const LegacyObject& record, UnitWriter& writer);
+void WriteBezierPath(const LegacyObject& record, UnitWriter& writer);
+void WriteContourPath(const LegacyObject& record, UnitWriter& writer);
 
 }  // namespace kw::legacy
