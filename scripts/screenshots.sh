@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Renders, without a display, every built program's main window, about box
-# and alert boxes into build/screenshots/<PROGRAM>/.
+# Renders, without a display, every built program's main window, about box,
+# alert boxes, file dialog in its three modes and file information dialogs
+# into build/screenshots/<PROGRAM>/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 

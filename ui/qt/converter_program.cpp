@@ -2,10 +2,8 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QLibraryInfo>
 #include <QLockFile>
 #include <QStandardPaths>
-#include <QTranslator>
 
 #include "ui/qt/main_window.h"
 #include "ui/qt/qt_text.h"
@@ -48,12 +46,6 @@ int RunConverterProgram(int argc, char** argv, const ConverterProfile& profile, 
   // lock left by a crashed copy is recognised by its dead process.
   lock.setStaleLockTime(0);
   if (!lock.tryLock()) return 0;
-
-  // The program speaks German; Qt's own dialogs (the standard file dialog) should too.
-  QTranslator qtTexts;
-  if (qtTexts.load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"),
-                   QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-    QApplication::installTranslator(&qtTexts);
 
   const QStringList arguments = QApplication::arguments();
   const std::string commandLine = arguments.size() > 1 ? arguments.at(1).toStdString() : std::string();

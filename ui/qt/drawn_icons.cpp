@@ -73,6 +73,35 @@ void DrawQuest(QPainter& painter) {
   painter.drawEllipse(QPointF(16, 25), 2.1, 2.1);
 }
 
+// A 3.5-inch diskette seen from the front: a dark case with its top right
+// corner cut off, the metal shutter with its window at the top and the white
+// label at the bottom.
+void DrawDiskette(QPainter& painter) {
+  QPainterPath outline;
+  outline.moveTo(2.5, 2.5);
+  outline.lineTo(26.5, 2.5);
+  outline.lineTo(29.5, 5.5);
+  outline.lineTo(29.5, 29.5);
+  outline.lineTo(2.5, 29.5);
+  outline.closeSubpath();
+  painter.setPen(QPen(Qt::black, 1));
+  painter.setBrush(QColor(40, 56, 112));
+  painter.drawPath(outline);
+
+  painter.setBrush(QColor(200, 200, 208));
+  painter.drawRect(QRectF(9.5, 2.5, 14, 10));
+  painter.setBrush(QColor(40, 56, 112));
+  painter.drawRect(QRectF(18.5, 4.5, 3, 6));
+
+  painter.setBrush(Qt::white);
+  painter.drawRect(QRectF(6.5, 16.5, 19, 13));
+  painter.setPen(QPen(QColor(128, 128, 128), 1));
+  for (int line = 0; line < 3; ++line) {
+    const qreal y = 20.5 + 3 * line;
+    painter.drawLine(QPointF(9, y), QPointF(23, y));
+  }
+}
+
 }  // namespace
 
 QPixmap DrawnIcon(std::string_view name, int size) {
@@ -80,6 +109,7 @@ QPixmap DrawnIcon(std::string_view name, int size) {
   if (name == "IDI_CONVERT") draw = &DrawConvert;
   if (name == "IDI_EXCLAIM") draw = &DrawExclaim;
   if (name == "IDI_QUEST") draw = &DrawQuest;
+  if (name == "IDI_DISKETTE") draw = &DrawDiskette;
   if (draw == nullptr || size <= 0) return {};
 
   QPixmap icon(size, size);

@@ -26,8 +26,6 @@ MainWindow::MainWindow(const ConverterProfile& profile, ConvertFileFunction conv
   BuildMenu();
 
   shell_.Start(commandLine, currentFolder);
-  // Start sets the idle prompt without showing it.
-  ui_.SetStatusText(shell_.State().statusText);
 
   connect(&counterTimer_, &QTimer::timeout, this, [this] { shell_.DrawCounter(); });
   counterTimer_.start(kTimerPeriod);

@@ -3,7 +3,6 @@
 #include <QApplication>
 
 #include "ui/qt/qt_text.h"
-#include "ui/qt/standard_file_choice.h"
 #include "ui/qt/template_dialog.h"
 
 namespace kw {
@@ -30,15 +29,13 @@ int QtShellUi::RunDialog(const DialogTemplate& dialog, DialogProcedure& procedur
   // A conversion shows its alerts while the wait cursor is up; over a
   // dialog the user needs the arrow.
   if (busy_) QApplication::setOverrideCursor(Qt::ArrowCursor);
-  TemplateDialog window(dialog, procedure, client_.window());
+  // A dialog opened from another one (the file information from the file
+  // dialog) stands over that one.
+  QWidget* parent = QApplication::activeModalWidget();
+  TemplateDialog window(dialog, procedure, parent != nullptr ? parent : client_.window());
   const int result = window.Run();
   if (busy_) QApplication::restoreOverrideCursor();
   return result;
-}
-
-bool QtShellUi::ChooseFile(FileDialogMode mode, std::string_view title, FileSelectState& state,
-                           std::string_view filter) {
-  return ChooseWithStandardDialog(client_.window(), mode, title, state, filter);
 }
 
 }  // namespace kw

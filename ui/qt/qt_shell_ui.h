@@ -20,8 +20,6 @@ class QtShellUi : public ShellUi {
   void Beep() override;
   bool TimerTickDue() override { return tick_.Due(); }
   int RunDialog(const DialogTemplate& dialog, DialogProcedure& procedure) override;
-  bool ChooseFile(FileDialogMode mode, std::string_view title, FileSelectState& state,
-                  std::string_view filter) override;
 
  private:
   ClientArea& client_;

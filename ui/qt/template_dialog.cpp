@@ -1,55 +1,18 @@
 #include "ui/qt/template_dialog.h"
 
-#include <algorithm>
-
+#include <QAbstractButton>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 
+#include "ui/qt/control_widgets.h"
 #include "ui/qt/dialog_units.h"
-#include "ui/qt/drawn_icons.h"
+#include "ui/qt/list_control.h"
 #include "ui/qt/qt_text.h"
 
 namespace kw {
-
-namespace {
-
-QLabel* MakeTextLabel(const ControlSpec& control, Qt::Alignment alignment, QWidget* parent) {
-  auto* label = new QLabel(parent);
-  // Plain text always: a file name such as "<A>.K2G" must not turn into markup.
-  label->setTextFormat(Qt::PlainText);
-  label->setAlignment(alignment | Qt::AlignTop);
-  label->setWordWrap(true);
-  label->setText(ToQString(control.text));
-  return label;
-}
-
-// Icons are drawn at the largest square that fits their place.
-QLabel* MakeIconLabel(const ControlSpec& control, const QRect& geometry, QWidget* parent) {
-  auto* label = new QLabel(parent);
-  label->setAlignment(Qt::AlignCenter);
-  label->setPixmap(DrawnIcon(control.text, std::min(geometry.width(), geometry.height())));
-  return label;
-}
-
-QWidget* MakeControl(const ControlSpec& control, const QRect& geometry, QWidget* parent) {
-  switch (control.kind) {
-    case ControlKind::Text: return MakeTextLabel(control, Qt::AlignLeft, parent);
-    case ControlKind::CenteredText: return MakeTextLabel(control, Qt::AlignHCenter, parent);
-    case ControlKind::RightText: return MakeTextLabel(control, Qt::AlignRight, parent);
-    case ControlKind::Icon: return MakeIconLabel(control, geometry, parent);
-    case ControlKind::PushButton:
-    case ControlKind::DefaultPushButton: {
-      auto* button = new QPushButton(ToQString(control.text), parent);
-      button->setDefault(control.kind == ControlKind::DefaultPushButton);
-      return button;
-    }
-  }
-  return new QWidget(parent);
-}
-
-}  // namespace
 
 TemplateDialog::TemplateDialog(const DialogTemplate& dialog, DialogProcedure& procedure, QWidget* parent)
     : QDialog(parent), procedure_(procedure), thinBorder_(dialog.frame == DialogFrame::ThinBorder) {
@@ -62,11 +25,11 @@ TemplateDialog::TemplateDialog(const DialogTemplate& dialog, DialogProcedure& pr
   setFixedSize(DialogUnitsToPixels(dialog.width, dialog.height, base) + QSize(2 * border, 2 * border));
   for (const ControlSpec& control : dialog.controls) {
     const QRect geometry = DialogUnitsToPixels(control, base).translated(border, border);
-    QWidget* widget = MakeControl(control, geometry, this);
+    QWidget* widget = MakeControlWidget(control, geometry, this);
     widget->setGeometry(geometry);
-    if (control.id != 0) controls_[control.id] = widget;
-    if (auto* button = qobject_cast<QPushButton*>(widget))
-      connect(button, &QPushButton::clicked, this, [this, id = control.id] { OnCommand(id); });
+    if (control.id == 0) continue;
+    controls_[control.id] = widget;
+    ConnectControl(control.id, widget);
   }
 
   procedure_.Initialise(*this);
@@ -78,6 +41,11 @@ int TemplateDialog::Run() {
   // When the first control is a push button, QDialog opens with the focus on
   // the default button, so that Enter presses it.
   return exec();
+}
+
+QWidget* TemplateDialog::ControlWidget(int control) const {
+  const auto found = controls_.find(control);
+  return found == controls_.end() ? nullptr : found->second;
 }
 
 void TemplateDialog::reject() {
@@ -96,36 +64,89 @@ void TemplateDialog::paintEvent(QPaintEvent* event) {
 void TemplateDialog::SetCaption(std::string_view caption) { setWindowTitle(ToQString(caption)); }
 
 void TemplateDialog::SetText(int control, std::string_view text) {
-  QWidget* widget = Control(control);
+  QWidget* widget = ControlWidget(control);
   if (auto* label = qobject_cast<QLabel*>(widget)) label->setText(ToQString(text));
-  if (auto* button = qobject_cast<QPushButton*>(widget)) button->setText(ToQString(text));
+  if (auto* button = qobject_cast<QAbstractButton*>(widget)) button->setText(ToQString(text));
+  if (auto* edit = qobject_cast<QLineEdit*>(widget)) edit->setText(ToQString(text));
 }
 
 std::string TemplateDialog::Text(int control) const {
-  QWidget* widget = Control(control);
+  QWidget* widget = ControlWidget(control);
   if (auto* label = qobject_cast<QLabel*>(widget)) return label->text().toStdString();
-  if (auto* button = qobject_cast<QPushButton*>(widget)) return button->text().toStdString();
+  if (auto* button = qobject_cast<QAbstractButton*>(widget)) return button->text().toStdString();
+  if (auto* edit = qobject_cast<QLineEdit*>(widget)) return edit->text().toStdString();
   return {};
 }
 
 // QPushButton::setDefault takes the default from every other button of the dialog.
 void TemplateDialog::SetDefaultButton(int control) {
-  if (auto* button = qobject_cast<QPushButton*>(Control(control))) button->setDefault(true);
+  if (auto* button = qobject_cast<QPushButton*>(ControlWidget(control))) button->setDefault(true);
 }
 
+// Before the dialog is shown this makes the control the one that gets the
+// focus on opening; an edit field keeps the selection it was given.
 void TemplateDialog::SetFocus(int control) {
-  if (QWidget* widget = Control(control)) widget->setFocus();
+  if (QWidget* widget = ControlWidget(control)) widget->setFocus();
+}
+
+void TemplateDialog::SetEnabled(int control, bool enabled) {
+  if (QWidget* widget = ControlWidget(control)) widget->setEnabled(enabled);
+}
+
+void TemplateDialog::SetChecked(int control, bool checked) {
+  if (auto* button = qobject_cast<QAbstractButton*>(ControlWidget(control))) button->setChecked(checked);
+}
+
+void TemplateDialog::SelectAllText(int control) {
+  if (auto* edit = qobject_cast<QLineEdit*>(ControlWidget(control))) edit->selectAll();
+}
+
+void TemplateDialog::SetListEntries(int control, const std::vector<std::string>& rows) {
+  if (ListControl* list = List(control)) list->SetRows(rows);
+}
+
+std::string TemplateDialog::SelectedText(int control) const {
+  const ListControl* list = List(control);
+  return list != nullptr ? list->SelectedText() : std::string();
+}
+
+int TemplateDialog::TopRow(int control) const {
+  const ListControl* list = List(control);
+  return list != nullptr ? list->TopRow() : 0;
+}
+
+void TemplateDialog::SetTopRow(int control, int row) {
+  if (ListControl* list = List(control)) list->SetTopRow(row);
 }
 
 void TemplateDialog::Close(int result) { closeResult_ = result; }
 
-QWidget* TemplateDialog::Control(int control) const {
-  const auto found = controls_.find(control);
-  return found == controls_.end() ? nullptr : found->second;
+ListControl* TemplateDialog::List(int control) const { return qobject_cast<ListControl*>(ControlWidget(control)); }
+
+void TemplateDialog::ConnectControl(int control, QWidget* widget) {
+  // Push buttons and radio buttons send a command when clicked (a radio
+  // button by mouse or arrow key).
+  if (auto* button = qobject_cast<QAbstractButton*>(widget))
+    connect(button, &QAbstractButton::clicked, this, [this, control] { OnCommand(control); });
+  if (auto* list = qobject_cast<ListControl*>(widget)) {
+    connect(list, &QListWidget::itemSelectionChanged, this,
+            [this, control] { OnNotify(control, ListNotification::SelectionChanged); });
+    connect(list, &QListWidget::itemDoubleClicked, this,
+            [this, control] { OnNotify(control, ListNotification::DoubleClicked); });
+  }
 }
 
 void TemplateDialog::OnCommand(int control) {
   procedure_.Command(*this, control);
+  EndIfClosed();
+}
+
+// The procedure may refill the very list that notifies, from inside the
+// list's own mouse or key handling: Qt's item views hold only persistent
+// indexes across their signals, filling emits no notification, and the list
+// ignores the rest of a mouse gesture whose rows it replaced.
+void TemplateDialog::OnNotify(int control, ListNotification notification) {
+  procedure_.Notify(*this, control, notification);
   EndIfClosed();
 }
 

@@ -1,7 +1,8 @@
 // One Qt dialog for any control table. Every control is placed absolutely,
 // its dialog units converted with the font's base units. The procedure in the
 // core decides everything; this dialog shows its controls and passes button
-// presses, Escape and the frame's close command on to it.
+// and radio button clicks, list selections and double clicks, Escape and the
+// frame's close command on to it.
 #pragma once
 
 #include <QDialog>
@@ -11,6 +12,8 @@
 #include "shell/dialog.h"
 
 namespace kw {
+
+class ListControl;
 
 class TemplateDialog : public QDialog, private DialogControls {
   Q_OBJECT
@@ -22,6 +25,9 @@ class TemplateDialog : public QDialog, private DialogControls {
   // Runs the dialog modally, centred on the screen, and returns the result
   // the procedure closed it with.
   int Run();
+
+  // The widget showing a control number; null for a number the table lacks.
+  QWidget* ControlWidget(int control) const;
 
  protected:
   // Escape and, through QDialog's closeEvent, the frame's close command: the
@@ -35,10 +41,19 @@ class TemplateDialog : public QDialog, private DialogControls {
   std::string Text(int control) const override;
   void SetDefaultButton(int control) override;
   void SetFocus(int control) override;
+  void SetEnabled(int control, bool enabled) override;
+  void SetChecked(int control, bool checked) override;
+  void SelectAllText(int control) override;
+  void SetListEntries(int control, const std::vector<std::string>& rows) override;
+  std::string SelectedText(int control) const override;
+  int TopRow(int control) const override;
+  void SetTopRow(int control, int row) override;
   void Close(int result) override;
 
-  QWidget* Control(int control) const;
+  ListControl* List(int control) const;
+  void ConnectControl(int control, QWidget* widget);
   void OnCommand(int control);
+  void OnNotify(int control, ListNotification notification);
   // Ends the dialog once the procedure has returned, if it asked to.
   void EndIfClosed();
   void CentreOnScreen();

@@ -1,9 +1,9 @@
 // kw_screenshots OUTDIR: pictures of every built program, taken on the
 // offscreen platform: OUTDIR/<PROGRAM>/main.png (the main window with the
-// idle prompt and a counter), about.png and alertbox1.png..alertbox6.png.
+// idle prompt and a counter), about.png, alertbox1.png..alertbox6.png and
+// the file dialogs (see file_dialog_pictures.h).
 #include <QApplication>
 #include <QDir>
-#include <QPainter>
 #include <array>
 #include <iostream>
 
@@ -11,43 +11,13 @@
 #include "shell/about_box.h"
 #include "shell/alerts.h"
 #include "ui/qt/main_window.h"
+#include "ui/qt/screenshots/file_dialog_pictures.h"
+#include "ui/qt/screenshots/picture.h"
 #include "ui/qt/template_dialog.h"
 
 namespace kw {
 
 namespace {
-
-constexpr int kLabelIgnore = 8;
-
-// The offscreen platform draws no window frames. Windows with a caption get
-// a plain caption bar and border painted around them, so that the picture
-// shows the caption too.
-QImage Picture(QWidget& window) {
-  QCoreApplication::processEvents();
-  const QImage content = window.grab().toImage();
-  if (window.windowFlags().testFlag(Qt::FramelessWindowHint)) return content;
-
-  QFont captionFont = window.font();
-  captionFont.setBold(true);
-  const int barHeight = QFontMetrics(captionFont).height() + 6;
-  QImage framed(content.width() + 2, content.height() + barHeight + 2, QImage::Format_RGB32);
-  framed.fill(Qt::black);
-  QPainter painter(&framed);
-  const QRect bar(1, 1, content.width(), barHeight);
-  painter.fillRect(bar, QColor(0, 0, 128));
-  painter.setPen(Qt::white);
-  painter.setFont(captionFont);
-  painter.drawText(bar, Qt::AlignCenter, window.windowTitle());
-  painter.drawImage(1, barHeight + 1, content);
-  return framed;
-}
-
-bool Save(QWidget& window, const QDir& folder, const QString& name) {
-  const QString path = folder.filePath(name);
-  if (Picture(window).save(path)) return true;
-  std::cerr << "kw_screenshots: cannot write " << path.toStdString() << '\n';
-  return false;
-}
 
 struct AlertExample {
   AlertFamily family;
@@ -65,14 +35,15 @@ AlertRequest WithLabels(AlertRequest request, std::array<int, 3> labels, int def
 std::array<AlertExample, 6> AlertExamples(const ConverterProfile& profile) {
   const std::string source = "/home/anwender/PLAN." + profile.sourceTag;
   const std::string target = "/home/anwender/PLAN." + profile.targetTag;
-  const AlertRequest writeError = MakeFileMessage(target, kFileWriteError)->request;
-  const AlertRequest faultyOrMemory = MakeFileMessage(source, kFileFaultyOrMemory)->request;
-  const AlertRequest notFound = MakeFileMessage(source, kFileNotFound)->request;
+  const MessageStyle style = profile.olderShell ? MessageStyle::OlderShell : MessageStyle::Shell;
+  const AlertRequest writeError = MakeFileMessage(target, kFileWriteError, style)->request;
+  const AlertRequest faultyOrMemory = MakeFileMessage(source, kFileFaultyOrMemory, style)->request;
+  const AlertRequest notFound = MakeFileMessage(source, kFileNotFound, style)->request;
   return {{
       {AlertFamily::Tall, writeError},
       {AlertFamily::Tall, WithLabels(faultyOrMemory, {kLabelRetry, kLabelCancel, 0}, 1)},
       {AlertFamily::Tall, WithLabels(writeError, {kLabelRetry, kLabelIgnore, kLabelCancel}, 1)},
-      {AlertFamily::Short, MakeFileMessage(source, kFileFaulty)->request},
+      {AlertFamily::Short, MakeFileMessage(source, kFileFaulty, style)->request},
       {AlertFamily::Short, {profile.prompts.continueQuestion, {kLabelYes, kLabelNo, 0}, 1}},
       {AlertFamily::Short, WithLabels(notFound, {kLabelRetry, kLabelIgnore, kLabelCancel}, 3)},
   }};
@@ -89,18 +60,20 @@ bool TakePictures(const Deliverable& deliverable, const QDir& folder) {
   bool saved = Save(window, folder, QStringLiteral("main.png"));
 
   AboutBoxProcedure about(profile.AboutTitle());
-  TemplateDialog aboutBox(AboutTemplate(), about, &window);
+  TemplateDialog aboutBox(AboutTemplate(profile), about, &window);
   aboutBox.show();
   saved = Save(aboutBox, folder, QStringLiteral("about.png")) && saved;
 
   for (const AlertExample& example : AlertExamples(profile)) {
-    const DialogTemplate dialog = AlertTemplate(example.family, example.request.ButtonCount(), profile.dialogGeneration);
-    AlertBoxProcedure procedure(example.request);
+    const AlertControls controls = AlertControlsOf(profile);
+    const DialogTemplate dialog =
+        AlertTemplate(example.family, example.request.ButtonCount(), profile.dialogGeneration, controls);
+    AlertBoxProcedure procedure(example.request, controls);
     TemplateDialog alert(dialog, procedure, &window);
     alert.show();
     saved = Save(alert, folder, QString::fromStdString(dialog.name).toLower() + QStringLiteral(".png")) && saved;
   }
-  return saved;
+  return TakeFileDialogPictures(window.Shell(), window, folder) && saved;
 }
 
 }  // namespace

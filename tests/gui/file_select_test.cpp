@@ -1,0 +1,78 @@
+// The file dialog end to end: the core's procedure over a folder tree,
+// browsed and confirmed with mouse and keyboard.
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <filesystem>
+#include <gtest/gtest.h>
+
+#include "CONVERT/K2GK3G/k2g_to_k3g.h"
+#include "shell/file_select_dialog.h"
+#include "double_click.h"
+#include "testkit/temp_folder.h"
+#include "ui/qt/main_window.h"
+#include "ui/qt/template_dialog.h"
+
+namespace kw {
+namespace {
+
+using namespace file_select;
+
+constexpr int kStillOpen = -100;
+
+QStringList RowsOf(const QListWidget& list) {
+  QStringList rows;
+  for (int row = 0; row < list.count(); ++row) rows.append(list.item(row)->text());
+  return rows;
+}
+
+TEST(GuiFileSelect, DoubleClickEntersASubFolderAndOkTakesTheTypedName) {
+  const testkit::TempFolder root;
+  std::filesystem::create_directories(root / "Alt");
+  std::filesystem::create_directories(root / "sub");
+  for (const char* name : {"a.k2g", "sub/plan.k2g", "sub/Zweit.K2G", "sub/notiz.txt"})
+    testkit::WriteFileBytes(root / name, {'x'});
+
+  MainWindow window(*FindProfile("K2GK3G"), &ConvertK2gToK3g, root.Path(), "/tmp");
+  Shell& shell = window.Shell();
+  FileSelectProcedure procedure(shell, FileDialogMode::ExistingFile, "Quelldatei wählen - K2G", "*.K2G",
+                                shell.State().sourceSelect);
+  TemplateDialog dialog(FileSelectTemplate(shell.Profile().dialogGeneration), procedure, &window);
+
+  QString displayAfterEntering;
+  QStringList filesAfterEntering;
+  const auto act = [&] {
+    auto* folders = qobject_cast<QListWidget*>(dialog.ControlWidget(kFolderList));
+    auto* files = qobject_cast<QListWidget*>(dialog.ControlWidget(kFileList));
+    auto* display = qobject_cast<QLabel*>(dialog.ControlWidget(kFolderDisplay));
+    auto* name = qobject_cast<QLineEdit*>(dialog.ControlWidget(kNameField));
+    auto* ok = qobject_cast<QPushButton*>(dialog.ControlWidget(kOk));
+    ASSERT_TRUE(folders && files && display && name && ok);
+    EXPECT_EQ(RowsOf(*files), QStringList{"a.k2g"});
+    const QList<QListWidgetItem*> sub = folders->findItems("[sub]", Qt::MatchExactly);
+    ASSERT_EQ(sub.size(), 1);
+
+    test::DoubleClick(folders->viewport(), folders->visualItemRect(sub.front()).center());
+    displayAfterEntering = display->text();
+    filesAfterEntering = RowsOf(*files);
+    // Anywhere else OK would open the message that the file is missing.
+    ASSERT_EQ(displayAfterEntering, QString::fromStdString(root / "sub/"));
+    // The name field has its text selected again: typing replaces it.
+    QTest::keyClicks(name, "Zweit");
+    QTest::mouseClick(ok, Qt::LeftButton);
+  };
+  QTimer::singleShot(0, &dialog, [&] {
+    act();
+    if (dialog.isVisible()) dialog.done(kStillOpen);
+  });
+
+  EXPECT_EQ(dialog.Run(), kOk);
+  EXPECT_EQ(filesAfterEntering, (QStringList{"plan.k2g", "Zweit.K2G"}));
+  EXPECT_EQ(procedure.WorkingCopy().chosenPath, root / "sub/Zweit.K2G");
+}
+
+}  // namespace
+}  // namespace kw

@@ -1,0 +1,63 @@
+#include "ui/qt/control_widgets.h"
+
+#include <algorithm>
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "ui/qt/drawn_icons.h"
+#include "ui/qt/list_control.h"
+#include "ui/qt/qt_text.h"
+
+namespace kw {
+
+namespace {
+
+QLabel* MakeTextLabel(const ControlSpec& control, Qt::Alignment alignment, QWidget* parent) {
+  auto* label = new QLabel(parent);
+  // Plain text always: a file name such as "<A>.K2G" must not turn into markup.
+  label->setTextFormat(Qt::PlainText);
+  label->setAlignment(alignment | Qt::AlignTop);
+  label->setWordWrap(true);
+  label->setText(ToQString(control.text));
+  return label;
+}
+
+// Icons are drawn at the largest square that fits their place.
+QLabel* MakeIconLabel(const ControlSpec& control, const QRect& geometry, QWidget* parent) {
+  auto* label = new QLabel(parent);
+  label->setAlignment(Qt::AlignCenter);
+  label->setPixmap(DrawnIcon(control.text, std::min(geometry.width(), geometry.height())));
+  return label;
+}
+
+}  // namespace
+
+QWidget* MakeControlWidget(const ControlSpec& control, const QRect& geometry, QWidget* parent) {
+  switch (control.kind) {
+    case ControlKind::Text: return MakeTextLabel(control, Qt::AlignLeft, parent);
+    case ControlKind::CenteredText: return MakeTextLabel(control, Qt::AlignHCenter, parent);
+    case ControlKind::RightText: return MakeTextLabel(control, Qt::AlignRight, parent);
+    case ControlKind::Icon: return MakeIconLabel(control, geometry, parent);
+    case ControlKind::PushButton:
+    case ControlKind::DefaultPushButton: {
+      auto* button = new QPushButton(ToQString(control.text), parent);
+      button->setDefault(control.kind == ControlKind::DefaultPushButton);
+      return button;
+    }
+    case ControlKind::Edit: return new QLineEdit(ToQString(control.text), parent);
+    // Radio buttons are auto-exclusive among the buttons of one parent, so
+    // all radio buttons of a dialog form one group.
+    case ControlKind::RadioButton: return new QRadioButton(ToQString(control.text), parent);
+    case ControlKind::ListBox: return new ListControl(parent);
+    // A sibling drawn below the controls it frames, which stay the dialog's
+    // children (and so its radio buttons stay one group).
+    case ControlKind::GroupBox: return new QGroupBox(ToQString(control.text), parent);
+  }
+  return new QWidget(parent);
+}
+
+}  // namespace kw

@@ -1,0 +1,75 @@
+#include "ui/qt/list_control.h"
+
+#include <QMouseEvent>
+#include <QSignalBlocker>
+
+#include "ui/qt/qt_text.h"
+
+namespace kw {
+
+ListControl::ListControl(QWidget* parent) : QListWidget(parent) {
+  setSelectionMode(QAbstractItemView::SingleSelection);
+  setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+}
+
+void ListControl::SetRows(const std::vector<std::string>& rows) {
+  {
+    const QSignalBlocker blocker(this);
+    clear();
+    for (const std::string& row : rows) {
+      auto* item = new QListWidgetItem(ToQString(row), this);
+      item->setToolTip(item->text());
+    }
+  }
+  scrollToTop();
+  if (buttonDown_) gestureEnded_ = true;
+}
+
+std::string ListControl::SelectedText() const {
+  const QList<QListWidgetItem*> selected = selectedItems();
+  return selected.isEmpty() ? std::string() : selected.front()->text().toStdString();
+}
+
+// The row at the top edge of the viewport.
+int ListControl::TopRow() const {
+  const QModelIndex top = indexAt(QPoint(0, 0));
+  return top.isValid() ? top.row() : 0;
+}
+
+void ListControl::SetTopRow(int row) {
+  if (row >= 0 && row < count()) scrollToItem(item(row), QAbstractItemView::PositionAtTop);
+}
+
+void ListControl::mousePressEvent(QMouseEvent* event) {
+  buttonDown_ = true;
+  gestureEnded_ = false;
+  QListWidget::mousePressEvent(event);
+}
+
+void ListControl::mouseMoveEvent(QMouseEvent* event) {
+  if (gestureEnded_)
+    event->accept();
+  else
+    QListWidget::mouseMoveEvent(event);
+}
+
+void ListControl::mouseDoubleClickEvent(QMouseEvent* event) {
+  if (gestureEnded_)
+    event->accept();
+  else
+    QListWidget::mouseDoubleClickEvent(event);
+}
+
+void ListControl::mouseReleaseEvent(QMouseEvent* event) {
+  buttonDown_ = false;
+  if (!gestureEnded_) {
+    QListWidget::mouseReleaseEvent(event);
+    return;
+  }
+  gestureEnded_ = false;
+  setState(NoState);
+  event->accept();
+}
+
+}  // namespace kw

@@ -1,0 +1,42 @@
+// A list box: rows in the order given, at most one selected, scrolled by
+// whole rows and only vertically.
+#pragma once
+
+#include <QListWidget>
+#include <string>
+#include <vector>
+
+namespace kw {
+
+class ListControl : public QListWidget {
+  Q_OBJECT
+
+ public:
+  explicit ListControl(QWidget* parent);
+
+  // Replaces the rows: none selected, the first on top, no signal emitted,
+  // so that filling never looks like a user's selection. Rows wider than the
+  // list are cut off and show their whole text as a tooltip.
+  void SetRows(const std::vector<std::string>& rows);
+  // The selected row's text, "" when none is selected.
+  std::string SelectedText() const;
+  // The first visible row, and scrolling a row to the top.
+  int TopRow() const;
+  void SetTopRow(int row);
+
+ protected:
+  // Rows replaced while a mouse button is down on the list (the procedure
+  // entered a folder on a click or double click) end that gesture: its
+  // further events were aimed at the rows that are gone and would otherwise
+  // select or double-click whatever new row lies under the pointer.
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+
+ private:
+  bool buttonDown_ = false;
+  bool gestureEnded_ = false;
+};
+
+}  // namespace kw
