@@ -5,6 +5,7 @@
 #include <string>
 
 #include "testkit/drawing_builder.h"
+#include "testkit/legacy_builder.h"
 #include "testkit/library_builder.h"
 #include "testkit/temp_folder.h"
 #include "testkit/vek_builder.h"
@@ -48,6 +49,19 @@ int main(int argc, char** argv) {
   shortBlock.symbols = {{"Leer", {}}, {"Einfügung", {InsUnit("Leer"), RawUnit(0, 32, {DataBlock(110, {'A', 0})})}}};
   Write(folder, "k3ltxt", "symbols.k3l", BuildLibrary(SmallLibrary(true)));
   Write(folder, "k3ltxt", "units.k3l", BuildLibrary(shortBlock));
+  LegacyDrawing drawing;
+  drawing.info.title = "Alt";
+  drawing.objects = EveryLegacyObjectType();
+  Write(folder, "legacy_drawing", "every-type.kvg", BuildLegacyDrawing(drawing));
+  LegacyDrawing mpg;
+  mpg.identification = "Kestrelwright MPG 1.00";
+  mpg.objects = {LegacyLine(0, 0, 10, 10)};
+  Write(folder, "legacy_drawing", "line.mpg", BuildLegacyDrawing(mpg));
+
+  LegacyLibrary library;
+  library.symbols = {{7, "Ventil", {1, 2, 3, 4}, {LegacyLine(0, 0, 5, 5)}, {}}, {12, "Leer", {}, {}, {}}};
+  Write(folder, "kvlk2l", "two-symbols.kvl", BuildLegacyLibrary(library));
+
   VekFile every;
   for (const VekRecordSpec& record : EveryAcceptedFunction()) every.records.push_back(VekRecordBytes(record));
   Write(folder, "vekmpg", "every-function.vek", BuildVekFile(every));

@@ -67,22 +67,26 @@ DialogTemplate OlderShellFileSelectTemplate() {
       {ids.folderDisplay, ControlKind::Text, "", 30, 6, 152, 10},
       {ids.nameField, ControlKind::Edit, "", 6, 20, 84, 12},
       {ids.fileList, ControlKind::ListBox, "", 6, 36, 84, 92},
-      {ids.folderList, ControlKind::ListBox, "", 96, 36, 44, 92},
+      {ids.folderList, ControlKind::ListBox, "", 96, 36, 44, 76},
       {0, ControlKind::GroupBox, "Endung", 146, 18, 38, 36},
       {ids.givenFilter, ControlKind::RadioButton, "", 150, 28, 32, 10},
       {ids.allFilter, ControlKind::RadioButton, "*.*", 150, 40, 32, 10},
-      {0, ControlKind::Icon, "IDI_DISKETTE", 158, 58, 16, 16},
-      {ids.ok, ControlKind::DefaultPushButton, "&OK", 146, 78, 38, 12},
-      {ids.info, ControlKind::PushButton, "&Info...", 146, 92, 38, 12},
-      {ids.standard, ControlKind::PushButton, "S&tandard", 146, 106, 38, 12},
-      {ids.current, ControlKind::PushButton, "A&ktuell", 146, 120, 38, 12},
-      {ids.cancel, ControlKind::PushButton, "&Abbruch", 96, 130, 44, 12},
+      {0, ControlKind::Icon, "IDI_DISKETTE", 100, 116, 16, 16},
+      {ids.ok, ControlKind::DefaultPushButton, "&OK", 146, 58, 38, 12},
+      {ids.info, ControlKind::PushButton, "&Info...", 146, 86, 38, 12},
+      {ids.standard, ControlKind::PushButton, "S&tandard", 146, 100, 38, 12},
+      {ids.current, ControlKind::PushButton, "A&ktuell", 146, 114, 38, 12},
+      {ids.cancel, ControlKind::PushButton, "&Abbruch", 146, 72, 38, 12},
   };
   return dialog;
 }
 
 const FileSelectStyle& FileSelectStyleOf(const ConverterProfile& profile) {
   return profile.olderShell ? kOlderShellFileSelect : kShellFileSelect;
+}
+
+DialogTemplate FileSelectTemplateOf(const ConverterProfile& profile) {
+  return profile.olderShell ? OlderShellFileSelectTemplate() : FileSelectTemplate(profile.dialogGeneration);
 }
 
 std::string OkLabel(FileDialogMode mode) {
@@ -283,9 +287,7 @@ bool RunFileSelect(Shell& shell, FileDialogMode mode, std::string_view caption, 
                    std::string_view filter) {
   FileSelectProcedure procedure(shell, mode, caption, filter, record);
   const ConverterProfile& profile = shell.Profile();
-  const DialogTemplate dialog =
-      profile.olderShell ? OlderShellFileSelectTemplate() : FileSelectTemplate(profile.dialogGeneration);
-  const int result = shell.Ui().RunDialog(dialog, procedure);
+  const int result = shell.Ui().RunDialog(FileSelectTemplateOf(profile), procedure);
   if (result == kDialogNotCreated) {
     // The older shell reports nothing; the command ends as cancelled.
     if (!profile.olderShell) shell.ShowOutOfMemory();

@@ -61,6 +61,8 @@ DialogTemplate FileSelectTemplate(DialogGeneration generation);
 // The file dialog of the older shell, 188 x 134 dialog units.
 DialogTemplate OlderShellFileSelectTemplate();
 const FileSelectStyle& FileSelectStyleOf(const ConverterProfile& profile);
+// The file dialog of a program's shell.
+DialogTemplate FileSelectTemplateOf(const ConverterProfile& profile);
 // What the older shell's OK button reads in each mode.
 std::string OkLabel(FileDialogMode mode);
 

@@ -32,7 +32,10 @@ void Shell::SetStatusText(std::string_view text) {
 
 std::string Shell::CounterText() const { return kw::CounterText(state_.unitCount, state_.fileCount); }
 
-void Shell::DrawCounter() { ui_.DrawCounter(CounterText()); }
+// The older shell has no counter on its status line.
+void Shell::DrawCounter() {
+  if (!profile_.olderShell) ui_.DrawCounter(CounterText());
+}
 
 void Shell::SetUnitCount(std::int64_t units) {
   constexpr std::int64_t largest = std::numeric_limits<std::int32_t>::max();

@@ -171,8 +171,8 @@ TEST(OlderShellDriver, TargetNamesFullPathsAndNoCounter) {
   EXPECT_EQ(conversions, (std::vector<std::string>{source / "plan.vek" + " -> " + out / "plan.mpg"}));
   EXPECT_EQ(ui.statusTexts.at(3), "Konvertiere \"" + source / "plan.vek" + "\" in \"" + out / "plan.mpg" + "\"...");
   EXPECT_EQ(ui.statusTexts.back(), "Konvertierung beendet.");
-  // Only the conversion itself drew the counter; the older shell has none of its own.
-  EXPECT_EQ(ui.counters, (std::vector<std::string>{"1.024"}));
+  // The older shell has no counter, not even when a conversion asks for it.
+  EXPECT_TRUE(ui.counters.empty());
 }
 
 }  // namespace

@@ -39,7 +39,8 @@ bool StartedMinimised() { return false; }
 
 }  // namespace
 
-int RunConverterProgram(int argc, char** argv, const ConverterProfile& profile, ConvertFileFunction convertFile) {
+int RunConverterProgram(int argc, char** argv, const ConverterProfile& profile, ConvertFileFunction convertFile,
+                        ParameterCommand parameterCommand) {
   QApplication application(argc, argv);
   QLockFile lock(LockFilePath(profile));
   // The lock is held as long as the program runs, however long that is; a
@@ -49,7 +50,7 @@ int RunConverterProgram(int argc, char** argv, const ConverterProfile& profile, 
 
   const QStringList arguments = QApplication::arguments();
   const std::string commandLine = arguments.size() > 1 ? arguments.at(1).toStdString() : std::string();
-  MainWindow window(profile, convertFile, commandLine, QDir::currentPath().toStdString());
+  MainWindow window(profile, convertFile, commandLine, QDir::currentPath().toStdString(), parameterCommand);
   if (StartedMinimised())
     window.showMinimized();
   else

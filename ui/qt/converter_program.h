@@ -9,6 +9,7 @@ namespace kw {
 
 // The command line's first argument, if any, is the start folder of the file
 // dialogs. Returns the exit status: 0 also when another copy already runs.
-int RunConverterProgram(int argc, char** argv, const ConverterProfile& profile, ConvertFileFunction convertFile);
+int RunConverterProgram(int argc, char** argv, const ConverterProfile& profile, ConvertFileFunction convertFile,
+                        ParameterCommand parameterCommand = nullptr);
 
 }  // namespace kw

@@ -18,8 +18,8 @@ std::string_view MenuLabel(std::string_view text) { return text.substr(0, text.f
 }  // namespace
 
 MainWindow::MainWindow(const ConverterProfile& profile, ConvertFileFunction convertFile, std::string_view commandLine,
-                       std::string_view currentFolder)
-    : client_(new ClientArea(this)), ui_(*client_), shell_(profile, ui_, convertFile) {
+                       std::string_view currentFolder, ParameterCommand parameterCommand)
+    : client_(new ClientArea(this)), ui_(*client_), shell_(profile, ui_, convertFile, parameterCommand) {
   setWindowTitle(ToQString(profile.windowTitle));
   setWindowIcon(ProgramIcon());
   setCentralWidget(client_);
@@ -27,8 +27,11 @@ MainWindow::MainWindow(const ConverterProfile& profile, ConvertFileFunction conv
 
   shell_.Start(commandLine, currentFolder);
 
-  connect(&counterTimer_, &QTimer::timeout, this, [this] { shell_.DrawCounter(); });
-  counterTimer_.start(kTimerPeriod);
+  // The older shell has neither counter nor timer.
+  if (!profile.olderShell) {
+    connect(&counterTimer_, &QTimer::timeout, this, [this] { shell_.DrawCounter(); });
+    counterTimer_.start(kTimerPeriod);
+  }
 }
 
 void MainWindow::BuildMenu() {
@@ -54,10 +57,9 @@ void MainWindow::RunCommand(int command) {
     case ShellCommand::ConvertFolder: ConvertFolderCommand(shell_); break;
     case ShellCommand::About: shell_.ShowAboutBox(); break;
     case ShellCommand::Exit: close(); break;
-    // The checkable action has toggled its own check; no program built so
-    // far has parameters.
+    case ShellCommand::Parameters: shell_.RunParameterCommand(); break;
+    // The checkable action has toggled its own check.
     case ShellCommand::ToggleRememberSettings:
-    case ShellCommand::Parameters:
     case ShellCommand::None: break;
   }
 }

@@ -20,7 +20,7 @@ class MainWindow : public QMainWindow {
   // Starts the shell with the command line (the start folder of the file
   // dialogs, or empty for `currentFolder`).
   MainWindow(const ConverterProfile& profile, ConvertFileFunction convertFile, std::string_view commandLine,
-             std::string_view currentFolder);
+             std::string_view currentFolder, ParameterCommand parameterCommand = nullptr);
 
   kw::Shell& Shell() { return shell_; }
   ClientArea& Client() { return *client_; }

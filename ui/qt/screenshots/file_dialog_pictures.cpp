@@ -66,7 +66,7 @@ bool SaveFileSelect(Shell& shell, QWidget& parent, const QDir& folder, FileDialo
   const ConverterProfile& profile = shell.Profile();
   FileSelectProcedure procedure(shell, mode, caption, filter, record);
   TemplateDialog dialog(
-      profile.olderShell ? OlderShellFileSelectTemplate() : FileSelectTemplate(profile.dialogGeneration), procedure,
+      FileSelectTemplateOf(profile), procedure,
       &parent);
   dialog.show();
   return Save(dialog, folder, QStringLiteral("fileselect-mode%1.png").arg(static_cast<int>(mode)));
