@@ -12,8 +12,15 @@ namespace kw {
 namespace {
 
 // An item's text holds its key name after a tab (the older shell puts a
-// backspace there); the action shows the key of its shortcut instead.
-std::string_view MenuLabel(std::string_view text) { return text.substr(0, text.find_first_of("\t\b")); }
+// backspace there). An item with a shortcut shows the shortcut's key; one
+// without (the older shell's "Alt+F4") shows its key name at the right, as
+// a menu shows the text after a tab.
+QString MenuLabel(std::string_view text, bool hasShortcut) {
+  const std::size_t key = text.find_first_of("\t\b");
+  if (key == std::string_view::npos) return ToQString(text);
+  if (hasShortcut) return ToQString(text.substr(0, key));
+  return ToQString(text.substr(0, key)) + QLatin1Char('\t') + ToQString(text.substr(key + 1));
+}
 
 }  // namespace
 
@@ -42,11 +49,13 @@ void MainWindow::BuildMenu() {
       menu->addSeparator();
       continue;
     }
-    QAction* action = menu->addAction(ToQString(MenuLabel(item.text)));
+    const Accelerator* shortcut = nullptr;
+    for (const Accelerator& accelerator : layout.accelerators)
+      if (accelerator.command == item.command) shortcut = &accelerator;
+    QAction* action = menu->addAction(MenuLabel(item.text, shortcut != nullptr));
     action->setCheckable(item.checkable);
     action->setChecked(item.checkable);
-    for (const Accelerator& accelerator : layout.accelerators)
-      if (accelerator.command == item.command) action->setShortcut(QKeySequence(ToQString(accelerator.key)));
+    if (shortcut != nullptr) action->setShortcut(QKeySequence(ToQString(shortcut->key)));
     connect(action, &QAction::triggered, this, [this, command = item.command] { RunCommand(command); });
   }
 }

@@ -1,12 +1,13 @@
 // kw_screenshots OUTDIR: pictures of every built program, taken on the
 // offscreen platform: OUTDIR/<PROGRAM>/main.png (the main window with the
-// idle prompt and a counter), about.png, alertbox1.png..alertbox6.png and
-// the file dialogs (see file_dialog_pictures.h).
+// idle prompt and a counter), about.png, alertbox1.png..alertbox6.png, the
+// file dialogs (see file_dialog_pictures.h) and, for VEKMPG, resolution.png.
 #include <QApplication>
 #include <QDir>
 #include <array>
 #include <iostream>
 
+#include "CONVERT/VEKMPG/resolution_dialog.h"
 #include "CONVERT/deliverables.h"
 #include "shell/about_box.h"
 #include "shell/alerts.h"
@@ -40,7 +41,7 @@ std::array<AlertExample, 6> AlertExamples(const ConverterProfile& profile) {
   const AlertRequest faultyOrMemory = MakeFileMessage(source, kFileFaultyOrMemory, style)->request;
   const AlertRequest notFound = MakeFileMessage(source, kFileNotFound, style)->request;
   return {{
-      {AlertFamily::Tall, writeError},
+      {AlertFamily::Tall, WithLabels(writeError, {kLabelCancel, 0, 0}, 1)},
       {AlertFamily::Tall, WithLabels(faultyOrMemory, {kLabelRetry, kLabelCancel, 0}, 1)},
       {AlertFamily::Tall, WithLabels(writeError, {kLabelRetry, kLabelIgnore, kLabelCancel}, 1)},
       {AlertFamily::Short, MakeFileMessage(source, kFileFaulty, style)->request},
@@ -72,6 +73,12 @@ bool TakePictures(const Deliverable& deliverable, const QDir& folder) {
     TemplateDialog alert(dialog, procedure, &window);
     alert.show();
     saved = Save(alert, folder, QString::fromStdString(dialog.name).toLower() + QStringLiteral(".png")) && saved;
+  }
+  if (profile.name == "VEKMPG") {
+    vekmpg::MAINRESOLUTIONMANAGE resolution(window.Shell().State().vekResolutionIndex);
+    TemplateDialog resolutionBox(vekmpg::ResolutionTemplate(), resolution, &window);
+    resolutionBox.show();
+    saved = Save(resolutionBox, folder, QStringLiteral("resolution.png")) && saved;
   }
   return TakeFileDialogPictures(window.Shell(), window, folder) && saved;
 }
