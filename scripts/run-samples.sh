@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds every program into build/bin and runs the
 # converters with kwconv over the bundled samples, into build/samples-out/:
-# release-2 drawings to release 3, release-2 libraries to release 3, and the
-# listing of the upgraded libraries.
+# the library chain (KVL -> K2L -> K3L -> text listing) and the drawing chain
+# (VEK -> MPG -> K2G -> K3G, KVG -> K2G -> K3G).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -11,9 +11,19 @@ cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release
 ninja -C build
 
 out=build/samples-out
+kwconv=build/bin/kwconv
 rm -rf "$out"
-mkdir -p "$out/k3g" "$out/k3l" "$out/txt"
-build/bin/kwconv K2GK3G --folder samples/k2g "$out/k3g"
-build/bin/kwconv K2LK3L --folder samples/k2l "$out/k3l"
-build/bin/kwconv K3LTXT --folder "$out/k3l" "$out/txt"
+mkdir -p "$out"/{k2l,k3l,txt,mpg,k2g,k3g}
+cp samples/k2l/* "$out/k2l/"
+cp samples/k2g/* "$out/k2g/"
+
+$kwconv KVLK2L --folder samples/kvl "$out/k2l"
+$kwconv K2LK3L --folder "$out/k2l" "$out/k3l"
+$kwconv K3LTXT --folder "$out/k3l" "$out/txt"
+
+$kwconv VEKMPG --dpi 300 --folder samples/vek "$out/mpg"
+$kwconv MPGK2G --folder "$out/mpg" "$out/k2g"
+$kwconv KVGK2G --folder samples/kvg "$out/k2g"
+$kwconv K2GK3G --folder "$out/k2g" "$out/k3g"
+
 ls -l "$out"/*
