@@ -8,13 +8,6 @@ namespace kw {
 
 namespace {
 
-std::string Lower(std::string_view text) {
-  std::string lower(text);
-  for (char& c : lower)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return lower;
-}
-
 // The wording of the DXF converters and the legacy converters.
 Prompts FirstWording(const std::string& source, const std::string& target, const std::string& unitWord) {
   return {
@@ -138,11 +131,11 @@ MenuItem Separator() { return {}; }
 }  // namespace
 
 std::string ConverterProfile::AboutTitle() const { return windowTitle + " · Version " + version; }
-std::string ConverterProfile::SourcePatternLower() const { return "*." + Lower(sourceTag); }
+std::string ConverterProfile::SourcePatternLower() const { return "*." + LowerCaseAscii(sourceTag); }
 std::string ConverterProfile::SourcePatternUpper() const { return "*." + UpperCaseName(sourceTag); }
-std::string ConverterProfile::TargetPatternLower() const { return "*." + Lower(targetTag); }
+std::string ConverterProfile::TargetPatternLower() const { return "*." + LowerCaseAscii(targetTag); }
 std::string ConverterProfile::TargetPatternUpper() const { return "*." + UpperCaseName(targetTag); }
-std::string ConverterProfile::TargetExtension() const { return Lower(targetTag); }
+std::string ConverterProfile::TargetExtension() const { return LowerCaseAscii(targetTag); }
 
 const MenuLayout& MenuLayoutOf(MenuLayoutKind kind) {
   static const MenuLayout layoutA{MenuLayoutKind::A, "&Datei", "CONVERTMENU",

@@ -6,20 +6,30 @@ namespace kw {
 
 using namespace file_info;
 
-DialogTemplate FileInfoTemplate(DialogGeneration generation) {
-  const bool second = generation == DialogGeneration::Second;
+namespace {
+
+// The file-system form: four labelled rows and "&OK".
+DialogTemplate FileSystemInfoTemplate(int height, int buttonHeight, FileInfoControls ids) {
   DialogTemplate dialog;
   dialog.name = "FILEINFO";
   dialog.caption = "Datei-Info";
   dialog.width = 180;
-  dialog.height = second ? 72 : 70;
+  dialog.height = height;
   const char* labels[] = {"Name:", "Länge:", "Datum:", "Uhrzeit:"};
+  const int values[] = {ids.name, ids.length, ids.date, ids.time};
   for (int row = 0; row < 4; ++row) {
     dialog.controls.push_back({0, ControlKind::Text, labels[row], 8, 6 + 11 * row, 36, 10});
-    dialog.controls.push_back({kName + row, ControlKind::Text, "", 48, 6 + 11 * row, 124, 10});
+    dialog.controls.push_back({values[row], ControlKind::Text, "", 48, 6 + 11 * row, 124, 10});
   }
-  dialog.controls.push_back({kOk, ControlKind::DefaultPushButton, "&OK", 70, second ? 54 : 54, 40, second ? 14 : 12});
+  dialog.controls.push_back({kOk, ControlKind::DefaultPushButton, "&OK", 70, 54, 40, buttonHeight});
   return dialog;
+}
+
+}  // namespace
+
+DialogTemplate FileInfoTemplate(DialogGeneration generation) {
+  const bool second = generation == DialogGeneration::Second;
+  return FileSystemInfoTemplate(second ? 72 : 70, second ? 14 : 12, kShellFileInfo);
 }
 
 DialogTemplate FileInfoExtraTemplate(DialogGeneration generation) {
@@ -49,22 +59,7 @@ DialogTemplate FileInfoExtraTemplate(DialogGeneration generation) {
   return dialog;
 }
 
-DialogTemplate OlderShellFileInfoTemplate() {
-  DialogTemplate dialog;
-  dialog.name = "FILEINFO";
-  dialog.caption = "Datei-Info";
-  dialog.width = 180;
-  dialog.height = 70;
-  const char* labels[] = {"Name:", "Länge:", "Datum:", "Uhrzeit:"};
-  const int values[] = {kOlderShellFileInfo.name, kOlderShellFileInfo.length, kOlderShellFileInfo.date,
-                        kOlderShellFileInfo.time};
-  for (int row = 0; row < 4; ++row) {
-    dialog.controls.push_back({0, ControlKind::Text, labels[row], 8, 6 + 11 * row, 36, 10});
-    dialog.controls.push_back({values[row], ControlKind::Text, "", 48, 6 + 11 * row, 124, 10});
-  }
-  dialog.controls.push_back({kOk, ControlKind::DefaultPushButton, "&OK", 70, 54, 40, 12});
-  return dialog;
-}
+DialogTemplate OlderShellFileInfoTemplate() { return FileSystemInfoTemplate(70, 12, kOlderShellFileInfo); }
 
 void FileInfoProcedure::Initialise(DialogControls& controls) {
   controls.SetText(controls_.name, info_.name);

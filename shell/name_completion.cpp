@@ -1,19 +1,9 @@
 #include "shell/name_completion.h"
 
 #include "formats/file_access.h"
+#include "shell/path_routines.h"
 
 namespace kw {
-
-namespace {
-
-std::string Lower(std::string_view text) {
-  std::string lower(text);
-  for (char& c : lower)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return lower;
-}
-
-}  // namespace
 
 bool IsAllFilesFilter(std::string_view filter) { return filter == "*.*"; }
 
@@ -29,7 +19,7 @@ std::string CompleteName(std::string_view typed, std::string_view filter, FileDi
   for (const std::string& existing : ListMatchingFiles(folder, std::string(filter)))
     if (existing.size() == base.size() + extension.size() && existing.compare(0, base.size(), base) == 0)
       return existing;
-  return base + Lower(extension);
+  return base + LowerCaseAscii(extension);
 }
 
 }  // namespace kw

@@ -19,6 +19,13 @@ std::string UpperCaseName(std::string_view text) {
   return upper;
 }
 
+std::string LowerCaseAscii(std::string_view text) {
+  std::string lower(text);
+  for (char& c : lower)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return lower;
+}
+
 SplitResult SplitPath(std::string_view path, NameCase nameCase) {
   SplitResult result;
   if (path.empty()) return result;

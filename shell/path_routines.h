@@ -35,6 +35,9 @@ std::string ReplaceExtension(std::string_view path, std::string_view extension);
 // (encoded as UTF-8, such as "ä") are raised; every other byte is kept.
 std::string UpperCaseName(std::string_view text);
 
+// Lower case of the ASCII letters (extensions, tags); every other byte is kept.
+std::string LowerCaseAscii(std::string_view text);
+
 // Appends a separator unless the text already ends with one.
 std::string WithTrailingSeparator(std::string_view folder);
 
