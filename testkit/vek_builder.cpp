@@ -12,11 +12,11 @@ std::int32_t Dots(double dots) { return static_cast<std::int32_t>(std::lround(do
 
 std::int32_t PathTag(std::uint16_t kind) { return static_cast<std::int32_t>(0x80000000u | kind); }
 
-ByteString VekRecordBytes(const VekRecordSpec& spec) {
-  ByteString bytes(vek::record::kFixedSize + vek::record::kValueSize * spec.values.size(), 0);
+ByteString VekRecordBytes(const VekRecordSpec& record) {
+  ByteString bytes(vek::record::kFixedSize + vek::record::kValueSize * record.values.size(), 0);
   SetBE16(bytes, vek::record::kLength, static_cast<std::uint16_t>(bytes.size()));
-  bytes[vek::record::kFunctionNumber] = spec.function;
-  const VekAttributes& a = spec.attributes;
+  bytes[vek::record::kFunctionNumber] = record.function;
+  const VekAttributes& a = record.attributes;
   bytes[vek::record::kLayerBit] = a.layerBit;
   bytes[vek::record::kCarriedByte21] = a.byte21;
   bytes[vek::record::kColourByte] = a.colourByte;
@@ -25,18 +25,18 @@ ByteString VekRecordBytes(const VekRecordSpec& spec) {
   bytes[vek::record::kFillPattern] = a.fillPattern;
   bytes[vek::record::kLineKind] = a.lineKind;
   bytes[vek::record::kLineWidthTenths] = a.lineWidthTenths;
-  for (std::size_t i = 0; i < spec.values.size(); ++i)
-    SetBE32(bytes, vek::record::kFirstValue + vek::record::kValueSize * i, static_cast<std::uint32_t>(spec.values[i]));
+  for (std::size_t i = 0; i < record.values.size(); ++i)
+    SetBE32(bytes, vek::record::kFirstValue + vek::record::kValueSize * i, static_cast<std::uint32_t>(record.values[i]));
   return bytes;
 }
 
 ByteString VekPointsRecord(std::uint8_t function, std::size_t pointCount, VekAttributes attributes) {
-  VekRecordSpec spec{function, attributes, {}};
+  VekRecordSpec record{function, attributes, {}};
   for (std::size_t i = 0; i < pointCount; ++i) {
-    spec.values.push_back(Dots(static_cast<double>(i)));
-    spec.values.push_back(Dots(2.0 * static_cast<double>(i)));
+    record.values.push_back(Dots(static_cast<double>(i)));
+    record.values.push_back(Dots(2.0 * static_cast<double>(i)));
   }
-  return VekRecordBytes(spec);
+  return VekRecordBytes(record);
 }
 
 ByteString BuildVekFile(const VekFile& file) {

@@ -37,7 +37,7 @@ std::int32_t PathTag(std::uint16_t kind);
 
 // A record with the given function, attributes and values; its length field
 // tells its true length.
-ByteString VekRecordBytes(const VekRecordSpec& spec);
+ByteString VekRecordBytes(const VekRecordSpec& record);
 // A record of `function` holding `pointCount` points (i, 2i) dots apart.
 ByteString VekPointsRecord(std::uint8_t function, std::size_t pointCount, VekAttributes attributes = {});
 

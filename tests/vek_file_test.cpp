@@ -131,9 +131,9 @@ TEST(VekRecords, EveryAcceptedFunctionIsReturnedWithItsLength) {
   std::vector<ByteString> records;
   std::vector<int> functions;
   std::vector<std::size_t> lengths;
-  for (const testkit::VekRecordSpec& spec : testkit::EveryAcceptedFunction()) {
-    records.push_back(VekRecordBytes(spec));
-    functions.push_back(spec.function);
+  for (const testkit::VekRecordSpec& record : testkit::EveryAcceptedFunction()) {
+    records.push_back(VekRecordBytes(record));
+    functions.push_back(record.function);
     lengths.push_back(records.back().size());
   }
   EXPECT_EQ(functions.size(), 256u - testkit::PassedOverFunctions().size());

@@ -40,7 +40,7 @@ ByteString FileOf(std::vector<ByteString> records) {
 
 ByteString FileOf(const std::vector<VekRecordSpec>& specs) {
   std::vector<ByteString> records;
-  for (const VekRecordSpec& spec : specs) records.push_back(VekRecordBytes(spec));
+  for (const VekRecordSpec& record : specs) records.push_back(VekRecordBytes(record));
   return FileOf(records);
 }
 
@@ -741,8 +741,8 @@ std::vector<std::uint16_t> UnitKinds(const ByteString& body) {
 // holds one object unit per accepted record.
 TEST(VekMpgChain, EveryAcceptedRecordBecomesOneUnitOfARelease3Drawing) {
   std::vector<ByteString> records;
-  for (const VekRecordSpec& spec : testkit::EveryAcceptedFunction()) {
-    records.push_back(VekRecordBytes(spec));
+  for (const VekRecordSpec& record : testkit::EveryAcceptedFunction()) {
+    records.push_back(VekRecordBytes(record));
     records.push_back(testkit::VekPointsRecord(100, 2));  // passed over
   }
   const std::size_t accepted = testkit::EveryAcceptedFunction().size();
