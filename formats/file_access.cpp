@@ -1,5 +1,6 @@
 #include "formats/file_access.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <limits>
 #include <system_error>
@@ -10,6 +11,8 @@ namespace kw {
 namespace fs = std::filesystem;
 
 namespace {
+
+constexpr std::size_t kReadAheadSize = 65536;
 
 std::FILE* OpenUnbuffered(const std::string& path, const char* mode) {
   std::FILE* file = std::fopen(path.c_str(), mode);
@@ -35,13 +38,18 @@ BinaryFile::~BinaryFile() {
 }
 
 BinaryFile::BinaryFile(BinaryFile&& other) noexcept
-    : file_(std::exchange(other.file_, nullptr)), readAhead_(std::move(other.readAhead_)) {}
+    : file_(std::exchange(other.file_, nullptr)),
+      readAhead_(std::move(other.readAhead_)),
+      readPosition_(std::exchange(other.readPosition_, 0)),
+      readEnd_(std::exchange(other.readEnd_, 0)) {}
 
 BinaryFile& BinaryFile::operator=(BinaryFile&& other) noexcept {
   if (this != &other) {
     if (file_ != nullptr) std::fclose(file_);
     file_ = std::exchange(other.file_, nullptr);
     readAhead_ = std::move(other.readAhead_);
+    readPosition_ = std::exchange(other.readPosition_, 0);
+    readEnd_ = std::exchange(other.readEnd_, 0);
   }
   return *this;
 }
@@ -52,12 +60,8 @@ BinaryFile BinaryFile::OpenForReading(const std::string& path, ReadPattern patte
   if (pattern == ReadPattern::Blocks) return BinaryFile(OpenUnbuffered(path, "rb"));
 
   // Readers of many small records would pay a system call per field.
-  constexpr std::size_t kReadAheadSize = 65536;
-  BinaryFile file(std::fopen(path.c_str(), "rb"));
-  if (file.file_ != nullptr) {
-    file.readAhead_ = std::make_unique<char[]>(kReadAheadSize);
-    std::setvbuf(file.file_, file.readAhead_.get(), _IOFBF, kReadAheadSize);
-  }
+  BinaryFile file(OpenUnbuffered(path, "rb"));
+  if (file.file_ != nullptr) file.readAhead_ = std::make_unique<std::uint8_t[]>(kReadAheadSize);
   return file;
 }
 
@@ -67,15 +71,41 @@ BinaryFile BinaryFile::CreateTarget(const std::string& path, const std::string& 
 }
 
 bool BinaryFile::ReadExact(Bytes bytes) {
-  if (file_ == nullptr) return false;
-  return std::fread(bytes.data(), 1, bytes.size(), file_) == bytes.size();
+  const std::optional<std::size_t> count = ReadSome(bytes);
+  return count && *count == bytes.size();
 }
 
-std::optional<std::size_t> BinaryFile::ReadSome(Bytes bytes) {
+std::optional<std::size_t> BinaryFile::ReadFromFile(Bytes bytes) {
   if (file_ == nullptr) return std::nullopt;
   const std::size_t count = std::fread(bytes.data(), 1, bytes.size(), file_);
   if (count < bytes.size() && std::ferror(file_) != 0) return std::nullopt;
   return count;
+}
+
+std::optional<std::size_t> BinaryFile::ReadSome(Bytes bytes) {
+  if (!readAhead_) return ReadFromFile(bytes);
+  std::size_t served = 0;
+  while (served < bytes.size()) {
+    if (readPosition_ == readEnd_) {
+      const Bytes rest = bytes.subspan(served);
+      // A read as large as the buffer goes straight to its destination.
+      if (rest.size() >= kReadAheadSize) {
+        const std::optional<std::size_t> count = ReadFromFile(rest);
+        if (!count) return std::nullopt;
+        return served + *count;
+      }
+      const std::optional<std::size_t> count = ReadFromFile(Bytes(readAhead_.get(), kReadAheadSize));
+      if (!count) return std::nullopt;
+      readPosition_ = 0;
+      readEnd_ = *count;
+      if (readEnd_ == 0) break;
+    }
+    const std::size_t chunk = std::min(bytes.size() - served, readEnd_ - readPosition_);
+    std::copy_n(readAhead_.get() + readPosition_, chunk, bytes.begin() + static_cast<std::ptrdiff_t>(served));
+    readPosition_ += chunk;
+    served += chunk;
+  }
+  return served;
 }
 
 bool BinaryFile::Skip(std::uint64_t count) {
@@ -90,6 +120,7 @@ bool BinaryFile::Skip(std::uint64_t count) {
 
 bool BinaryFile::Seek(std::uint64_t offset) {
   if (file_ == nullptr || offset > static_cast<std::uint64_t>(std::numeric_limits<long>::max())) return false;
+  readPosition_ = readEnd_ = 0;
   return std::fseek(file_, static_cast<long>(offset), SEEK_SET) == 0;
 }
 

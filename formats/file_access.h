@@ -55,8 +55,15 @@ class BinaryFile {
 
  private:
   explicit BinaryFile(std::FILE* file) : file_(file) {}
+  // Reads straight from the file, no buffer in between.
+  std::optional<std::size_t> ReadFromFile(Bytes bytes);
+
   std::FILE* file_ = nullptr;
-  std::unique_ptr<char[]> readAhead_;
+  // Records are served from this buffer, refilled in large reads; the C
+  // library's own buffering would lock the stream on every small read.
+  std::unique_ptr<std::uint8_t[]> readAhead_;
+  std::size_t readPosition_ = 0;
+  std::size_t readEnd_ = 0;
 };
 
 bool DeleteFile(const std::string& path);
