@@ -5,6 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+scripts/install-deps.sh
 cmake -S . -B build -G Ninja -DKW_BUILD_GUI=ON
 ninja -C build kw_screenshots
 QT_QPA_PLATFORM=offscreen build/bin/kw_screenshots build/screenshots
