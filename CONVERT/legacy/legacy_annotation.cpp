@@ -158,6 +158,30 @@ void ConvertLinearDimension(const LegacyObject& record, UnitWriter& writer) {
   AddDimensionStyle(writer, block::kLinearDimensionStyle, record, 6);
 }
 
+// Where an angular dimension keeps its reference point, its text position
+// and its parameter slot; its five text pieces follow the parameter slot.
+struct AngularDimensionSlots {
+  std::size_t reference;
+  std::size_t text;
+  std::size_t parameters;
+};
+
+// The part both angular dimensions share: the reference point, the text
+// anchor turned about `centre`, the text position, the text pieces and the
+// style block.
+void AddAngularDimensionText(const LegacyObject& record, UnitWriter& writer, Point centre,
+                             AngularDimensionSlots slots, std::int16_t styleType) {
+  const Point textPosition = SlotPoint(record, slots.text);
+  const double dx = textPosition.x - centre.x;
+  const double dy = textPosition.y - centre.y;
+  AddPoint(writer, block::kPoint, SlotPoint(record, slots.reference));
+  AddPoint(writer, block::kPoint, DimensionTextPosition(textPosition, VectorAngle(dy, -dx),
+                                                        record.SlotWord(slots.parameters, kMainHeightWord)));
+  AddPoint(writer, block::kPoint, textPosition);
+  AddTextPieces(writer, record, slots.parameters + 1, slots.parameters + 5);
+  AddDimensionStyle(writer, styleType, record, slots.parameters);
+}
+
 // Legacy 53: vertex 0, points 1 and 2 on the legs, reference point 3, text
 // position 6, parameter slot 9, text slots 10..14.
 void ConvertAngularDimension(const LegacyObject& record, UnitWriter& writer) {
@@ -165,20 +189,12 @@ void ConvertAngularDimension(const LegacyObject& record, UnitWriter& writer) {
   const Point s0 = SlotPoint(record, 0);
   const Point s1 = SlotPoint(record, 1);
   const Point s2 = SlotPoint(record, 2);
-  const Point textPosition = SlotPoint(record, 6);
   const Point vertex = LineIntersection(s0, s1, s0, s2).point;
-  const double dx = textPosition.x - vertex.x;
-  const double dy = textPosition.y - vertex.y;
   AddPoint(writer, block::kFirstPoint, s0);
   AddPoint(writer, block::kLineTo, s1);
   AddPoint(writer, block::kFirstPoint, s0);
   AddPoint(writer, block::kLineTo, s2);
-  AddPoint(writer, block::kPoint, SlotPoint(record, 3));
-  AddPoint(writer, block::kPoint,
-           DimensionTextPosition(textPosition, VectorAngle(dy, -dx), record.SlotWord(9, kMainHeightWord)));
-  AddPoint(writer, block::kPoint, textPosition);
-  AddTextPieces(writer, record, 10, 14);
-  AddDimensionStyle(writer, block::kAngularDimensionStyle, record, 9);
+  AddAngularDimensionText(record, writer, vertex, {3, 6, 9}, block::kAngularDimensionStyle);
 }
 
 // Legacy 54: centre 0, point 1 on the circle, arc ends 2 and 3, reference
@@ -186,20 +202,12 @@ void ConvertAngularDimension(const LegacyObject& record, UnitWriter& writer) {
 void ConvertArcAngularDimension(const LegacyObject& record, UnitWriter& writer) {
   writer.SetObjectType(ObjectType::ArcAngularDimension);
   const Point s0 = SlotPoint(record, 0);
-  const Point textPosition = SlotPoint(record, 7);
-  const double dx = textPosition.x - s0.x;
-  const double dy = textPosition.y - s0.y;
   AddPoint(writer, block::kCentre, s0);
   AddPoint(writer, block::kRadiusPoint, SlotPoint(record, 1));
   AddPoint(writer, block::kArcEnd, SlotPoint(record, 2));
   AddPoint(writer, block::kArcEnd, SlotPoint(record, 3));
   writer.AddReal(block::kSense, 1.0);
-  AddPoint(writer, block::kPoint, SlotPoint(record, 4));
-  AddPoint(writer, block::kPoint,
-           DimensionTextPosition(textPosition, VectorAngle(dy, -dx), record.SlotWord(10, kMainHeightWord)));
-  AddPoint(writer, block::kPoint, textPosition);
-  AddTextPieces(writer, record, 11, 15);
-  AddDimensionStyle(writer, block::kArcDimensionStyle, record, 10);
+  AddAngularDimensionText(record, writer, s0, {4, 7, 10}, block::kArcDimensionStyle);
 }
 
 // Legacy 55: reference points 0 and 1, parameter slot 2, text slots 3..9.
