@@ -104,7 +104,15 @@ inline constexpr std::size_t kFlags = 0;
 inline constexpr std::size_t kX = 2;
 inline constexpr std::size_t kY = 10;
 inline constexpr std::uint16_t kLastSlot = 0x8000;
-// Roles (low byte of the flags).
+// Roles (low byte of the flags): 0 an ordinary point; in a contour path 1
+// the start of a contour, 2 a line to the slot's point, 4, 5 and 6 the first
+// control point, the second control point and the end point of a Bezier piece.
+inline constexpr std::uint8_t kPoint = 0;
+inline constexpr std::uint8_t kContourStart = 1;
+inline constexpr std::uint8_t kContourLine = 2;
+inline constexpr std::uint8_t kBezierFirst = 4;
+inline constexpr std::uint8_t kBezierSecond = 5;
+inline constexpr std::uint8_t kBezierEnd = 6;
 inline constexpr std::uint8_t kAngle = 0x10;
 inline constexpr std::uint8_t kTerminator = 0x20;
 inline constexpr std::uint8_t kPolygon = 0x30;

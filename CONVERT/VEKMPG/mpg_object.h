@@ -1,12 +1,7 @@
 // One LegacyObject of an MPG drawing being built: its 90-byte head and its
 // 18-byte point slots, in one buffer of 40000 bytes that a conversion
-// allocates once and reuses for every object.
-//
-// Slot roles (low byte of the slot flags) that VEKMPG writes besides 0 for
-// an ordinary point and those of legacy_file.h: in a contour path 1 for the
-// start of a contour and 2 for a line to the slot's point; 4, 5 and 6 for
-// the first control point, the second control point and the end point of a
-// Bezier piece.
+// allocates once and reuses for every object. The slot roles are those of
+// legacy_file.h.
 #pragma once
 
 #include <array>
@@ -18,14 +13,7 @@
 
 namespace kw::vekmpg {
 
-namespace role {
-inline constexpr std::uint8_t kPoint = 0;
-inline constexpr std::uint8_t kContourStart = 1;
-inline constexpr std::uint8_t kContourLine = 2;
-inline constexpr std::uint8_t kBezierFirst = 4;
-inline constexpr std::uint8_t kBezierSecond = 5;
-inline constexpr std::uint8_t kBezierEnd = 6;
-}  // namespace role
+namespace role = legacy::slot;
 
 class MpgObject {
  public:
