@@ -2,34 +2,29 @@
 
 #include <array>
 
-#include "CONVERT/K2GK3G/k2g_to_k3g.h"
-#include "CONVERT/K2LK3L/k2l_to_k3l.h"
-#include "CONVERT/K3LTXT/library_lister.h"
-#include "CONVERT/KVGK2G/kvg_to_k2g.h"
-#include "CONVERT/KVLK2L/kvl_to_k2l.h"
-#include "CONVERT/MPGK2G/mpg_to_k2g.h"
-#include "CONVERT/VEKMPG/resolution_dialog.h"
-#include "CONVERT/VEKMPG/vek_to_mpg.h"
+#include "CONVERT/K2GK3G/deliverable.h"
+#include "CONVERT/K2LK3L/deliverable.h"
+#include "CONVERT/K3LTXT/deliverable.h"
+#include "CONVERT/KVGK2G/deliverable.h"
+#include "CONVERT/KVLK2L/deliverable.h"
+#include "CONVERT/MPGK2G/deliverable.h"
+#include "CONVERT/VEKMPG/deliverable.h"
 
 namespace kw {
 
-std::span<const Deliverable> BuiltDeliverables() {
-  static const std::array<Deliverable, 7> deliverables{{
-      {FindProfile("K2GK3G"), &ConvertK2gToK3g},
-      {FindProfile("K2LK3L"), &ConvertK2lToK3l},
-      {FindProfile("K3LTXT"), &ListLibrary},
-      {FindProfile("KVGK2G"), &ConvertKvgToK2g},
-      {FindProfile("MPGK2G"), &ConvertMpgToK2g},
-      {FindProfile("KVLK2L"), &ConvertKvlToK2l},
-      {FindProfile("VEKMPG"), &vekmpg::ConvertFile, [](Shell& shell) { vekmpg::ChooseResolution(shell); }},
-  }};
+std::span<const Deliverable* const> BuiltDeliverables() {
+  static const std::array deliverables{
+      &k2gk3g::ProgramDeliverable(), &k2lk3l::ProgramDeliverable(), &k3ltxt::ProgramDeliverable(),
+      &kvgk2g::ProgramDeliverable(), &mpgk2g::ProgramDeliverable(), &kvlk2l::ProgramDeliverable(),
+      &vekmpg::ProgramDeliverable(),
+  };
   return deliverables;
 }
 
 const Deliverable* FindDeliverable(std::string_view name) {
   const ConverterProfile* profile = FindProfile(name);
-  for (const Deliverable& deliverable : BuiltDeliverables())
-    if (deliverable.profile == profile && profile != nullptr) return &deliverable;
+  for (const Deliverable* deliverable : BuiltDeliverables())
+    if (profile != nullptr && deliverable->profile == profile) return deliverable;
   return nullptr;
 }
 

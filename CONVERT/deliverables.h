@@ -1,21 +1,14 @@
-// The programs built so far, by name: their profile and conversion entry.
+// The registry of the programs built: one line per program folder.
 #pragma once
 
 #include <span>
 #include <string_view>
 
-#include "shell/converter_profile.h"
-#include "shell/shell.h"
+#include "shell/deliverable.h"
 
 namespace kw {
 
-struct Deliverable {
-  const ConverterProfile* profile;
-  ConvertFileFunction convertFile;
-  ParameterCommand parameterCommand = nullptr;
-};
-
-std::span<const Deliverable> BuiltDeliverables();
+std::span<const Deliverable* const> BuiltDeliverables();
 // The deliverable of that name (any case), or null.
 const Deliverable* FindDeliverable(std::string_view name);
 

@@ -2,12 +2,13 @@
 
 #include <filesystem>
 #include <optional>
+#include <utility>
 #include <vector>
 
-#include "CONVERT/VEKMPG/resolution_table.h"
 #include "CONVERT/deliverables.h"
 #include "cli/terminal_ui.h"
 #include "shell/conversion_driver.h"
+#include "shell/display_name.h"
 #include "shell/path_routines.h"
 
 namespace kw {
@@ -25,12 +26,19 @@ struct Invocation {
   bool folder = false;
   std::string source;
   std::string target;
-  std::optional<int> vekResolutionIndex;  // --dpi, VEKMPG only
+  // The program's options in the order given, applied to its state.
+  std::vector<std::pair<const ProgramOption*, std::string>> options;
 };
 
 int UsageError(std::ostream& errors, const std::string& problem) {
-  errors << "kwconv: " << problem << '\n' << kUsage;
+  errors << "kwconv: " << DisplayName(problem) << '\n' << kUsage;
   return kExitUsage;
+}
+
+const ProgramOption* FindOption(const Deliverable& deliverable, std::string_view flag) {
+  for (const ProgramOption& option : deliverable.options)
+    if (option.flag == flag) return &option;
+  return nullptr;
 }
 
 std::optional<Invocation> Parse(std::span<const std::string> arguments, std::ostream& errors) {
@@ -45,27 +53,31 @@ std::optional<Invocation> Parse(std::span<const std::string> arguments, std::ost
                                                             : "unknown deliverable: " + arguments[0]);
     return std::nullopt;
   }
+  const Deliverable& deliverable = *invocation.deliverable;
   std::vector<std::string> paths;
+  bool optionsEnded = false;
   for (std::size_t i = 1; i < arguments.size(); ++i) {
     const std::string& argument = arguments[i];
-    if (argument == "--folder") {
+    if (optionsEnded || argument.size() < 2 || argument[0] != '-') {
+      paths.push_back(argument);
+    } else if (argument == "--") {
+      optionsEnded = true;
+    } else if (argument == "--folder") {
       invocation.folder = true;
-    } else if (argument == "--dpi" && invocation.deliverable->profile == FindProfile("VEKMPG")) {
-      const std::optional<int> index =
-          i + 1 < arguments.size() ? vekmpg::ResolutionIndexOfDpi(arguments[++i]) : std::nullopt;
-      if (!index) {
-        UsageError(errors, "--dpi expects 150, 180, 200, 300, 360, 400 or 600");
+    } else if (const ProgramOption* option = FindOption(deliverable, argument)) {
+      // The value is tried on a state of its own here, so that a wrong value
+      // is told before anything else.
+      if (i + 1 >= arguments.size() || !option->take(*deliverable.makeState(), arguments[i + 1])) {
+        UsageError(errors, std::string(option->valueError));
         return std::nullopt;
       }
-      invocation.vekResolutionIndex = index;
-    } else if (argument.size() > 1 && argument[0] == '-') {
-      UsageError(errors, "option not known for " + invocation.deliverable->profile->name + ": " + argument);
-      return std::nullopt;
+      invocation.options.emplace_back(option, arguments[++i]);
     } else {
-      paths.push_back(argument);
+      UsageError(errors, "option not known for " + deliverable.profile->name + ": " + argument);
+      return std::nullopt;
     }
   }
-  if (paths.size() != 2) {
+  if (paths.size() != 2 || paths[0].empty() || paths[1].empty()) {
     UsageError(errors, invocation.folder ? "expected SRCDIR and DSTDIR" : "expected SOURCE and TARGET");
     return std::nullopt;
   }
@@ -91,8 +103,8 @@ int RunKwconv(std::span<const std::string> arguments, std::ostream& out, std::os
   if (!invocation) return kExitUsage;
 
   TerminalUi ui(errors, errorsIsTerminal);
-  Shell shell(*invocation->deliverable->profile, ui, invocation->deliverable->convertFile);
-  if (invocation->vekResolutionIndex) shell.State().vekResolutionIndex = *invocation->vekResolutionIndex;
+  Shell shell(*invocation->deliverable, ui);
+  for (const auto& [option, value] : invocation->options) option->take(shell.ProgramStateAs<ProgramState>(), value);
   bool allWritten = false;
   if (invocation->folder) {
     const FolderRunResult result = ConvertChosenFolder(shell, WithTrailingSeparator(invocation->source),

@@ -1,6 +1,11 @@
 #include "formats/file_access.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <limits>
 #include <system_error>
@@ -14,14 +19,6 @@ namespace {
 
 constexpr std::size_t kReadAheadSize = 65536;
 
-std::FILE* OpenUnbuffered(const std::string& path, const char* mode) {
-  std::FILE* file = std::fopen(path.c_str(), mode);
-  // The converters read and write through their own fixed buffers; the C
-  // library's buffer would only add a copy.
-  if (file != nullptr) std::setvbuf(file, nullptr, _IONBF, 0);
-  return file;
-}
-
 char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
 bool EqualIgnoringCase(std::string_view a, std::string_view b) {
@@ -31,43 +28,63 @@ bool EqualIgnoringCase(std::string_view a, std::string_view b) {
   return true;
 }
 
-}  // namespace
-
-BinaryFile::~BinaryFile() {
-  if (file_ != nullptr) std::fclose(file_);
+// Opens a source without waiting: a FIFO without a writer would otherwise
+// block the open, and a FIFO or socket is no file to convert anyway.
+int OpenSource(const std::string& path) {
+  if (path.empty()) return -1;
+  const int descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (descriptor < 0) return -1;
+  struct stat status {};
+  if (::fstat(descriptor, &status) != 0 || S_ISDIR(status.st_mode) || S_ISFIFO(status.st_mode) ||
+      S_ISSOCK(status.st_mode)) {
+    ::close(descriptor);
+    return -1;
+  }
+  ::fcntl(descriptor, F_SETFL, ::fcntl(descriptor, F_GETFL) & ~O_NONBLOCK);
+  return descriptor;
 }
 
-BinaryFile::BinaryFile(BinaryFile&& other) noexcept
-    : file_(std::exchange(other.file_, nullptr)),
-      readAhead_(std::move(other.readAhead_)),
-      readPosition_(std::exchange(other.readPosition_, 0)),
-      readEnd_(std::exchange(other.readEnd_, 0)) {}
+}  // namespace
+
+BinaryFile::~BinaryFile() { Release(); }
+
+void BinaryFile::Release() {
+  if (descriptor_ >= 0) ::close(descriptor_);
+  descriptor_ = -1;
+}
+
+BinaryFile::BinaryFile(BinaryFile&& other) noexcept { *this = std::move(other); }
 
 BinaryFile& BinaryFile::operator=(BinaryFile&& other) noexcept {
   if (this != &other) {
-    if (file_ != nullptr) std::fclose(file_);
-    file_ = std::exchange(other.file_, nullptr);
+    Release();
+    descriptor_ = std::exchange(other.descriptor_, -1);
     readAhead_ = std::move(other.readAhead_);
     readPosition_ = std::exchange(other.readPosition_, 0);
     readEnd_ = std::exchange(other.readEnd_, 0);
+    writeBehind_ = std::move(other.writeBehind_);
+    writeCapacity_ = std::exchange(other.writeCapacity_, 0);
+    writeFill_ = std::exchange(other.writeFill_, 0);
+    writeFailed_ = std::exchange(other.writeFailed_, false);
   }
   return *this;
 }
 
 BinaryFile BinaryFile::OpenForReading(const std::string& path, ReadPattern pattern) {
-  std::error_code error;
-  if (path.empty() || fs::is_directory(path, error)) return BinaryFile();
-  if (pattern == ReadPattern::Blocks) return BinaryFile(OpenUnbuffered(path, "rb"));
-
+  BinaryFile file(OpenSource(path));
   // Readers of many small records would pay a system call per field.
-  BinaryFile file(OpenUnbuffered(path, "rb"));
-  if (file.file_ != nullptr) file.readAhead_ = std::make_unique<std::uint8_t[]>(kReadAheadSize);
+  if (file.IsOpen() && pattern == ReadPattern::Records)
+    file.readAhead_ = std::make_unique<std::uint8_t[]>(kReadAheadSize);
   return file;
 }
 
-BinaryFile BinaryFile::CreateTarget(const std::string& path, const std::string& source) {
-  if (path.empty() || IsSameFile(path, source)) return BinaryFile();
-  return BinaryFile(OpenUnbuffered(path, "wb"));
+BinaryFile BinaryFile::ForWriting(int descriptor, std::size_t writeBufferSize) {
+  BinaryFile file(descriptor);
+  if (file.IsOpen() && writeBufferSize > 0) {
+    file.writeBehind_ = std::make_unique<std::uint8_t[]>(writeBufferSize);
+    file.writeCapacity_ = writeBufferSize;
+  }
+  return file;
 }
 
 bool BinaryFile::ReadExact(Bytes bytes) {
@@ -76,10 +93,16 @@ bool BinaryFile::ReadExact(Bytes bytes) {
 }
 
 std::optional<std::size_t> BinaryFile::ReadFromFile(Bytes bytes) {
-  if (file_ == nullptr) return std::nullopt;
-  const std::size_t count = std::fread(bytes.data(), 1, bytes.size(), file_);
-  if (count < bytes.size() && std::ferror(file_) != 0) return std::nullopt;
-  return count;
+  if (descriptor_ < 0) return std::nullopt;
+  std::size_t served = 0;
+  while (served < bytes.size()) {
+    const ssize_t count = ::read(descriptor_, bytes.data() + served, bytes.size() - served);
+    if (count < 0 && errno == EINTR) continue;
+    if (count < 0) return std::nullopt;
+    if (count == 0) break;
+    served += static_cast<std::size_t>(count);
+  }
+  return served;
 }
 
 std::optional<std::size_t> BinaryFile::ReadSome(Bytes bytes) {
@@ -119,22 +142,54 @@ bool BinaryFile::Skip(std::uint64_t count) {
 }
 
 bool BinaryFile::Seek(std::uint64_t offset) {
-  if (file_ == nullptr || offset > static_cast<std::uint64_t>(std::numeric_limits<long>::max())) return false;
+  if (descriptor_ < 0 || offset > static_cast<std::uint64_t>(std::numeric_limits<off_t>::max())) return false;
+  if (!Flush()) return false;
   readPosition_ = readEnd_ = 0;
-  return std::fseek(file_, static_cast<long>(offset), SEEK_SET) == 0;
+  return ::lseek(descriptor_, static_cast<off_t>(offset), SEEK_SET) >= 0;
+}
+
+bool BinaryFile::WriteToFile(ConstBytes bytes) {
+  std::size_t written = 0;
+  while (written < bytes.size()) {
+    const ssize_t count = ::write(descriptor_, bytes.data() + written, bytes.size() - written);
+    if (count < 0 && errno == EINTR) continue;
+    if (count <= 0) return false;
+    written += static_cast<std::size_t>(count);
+  }
+  return true;
 }
 
 bool BinaryFile::WriteExact(ConstBytes bytes) {
-  if (file_ == nullptr) return false;
-  return std::fwrite(bytes.data(), 1, bytes.size(), file_) == bytes.size();
+  if (descriptor_ < 0 || writeFailed_) return false;
+  if (writeFill_ + bytes.size() > writeCapacity_) {
+    // What does not fit goes out now: the buffer first, then a piece as
+    // large as the buffer straight from its place.
+    if (!Flush()) return false;
+    if (bytes.size() >= writeCapacity_) {
+      writeFailed_ = !WriteToFile(bytes);
+      return !writeFailed_;
+    }
+  }
+  std::copy(bytes.begin(), bytes.end(), writeBehind_.get() + writeFill_);
+  writeFill_ += bytes.size();
+  return true;
+}
+
+bool BinaryFile::Flush() {
+  if (descriptor_ < 0 || writeFailed_) return false;
+  if (writeFill_ == 0) return true;
+  writeFailed_ = !WriteToFile(ConstBytes(writeBehind_.get(), writeFill_));
+  writeFill_ = 0;
+  return !writeFailed_;
 }
 
 bool BinaryFile::Close() {
-  if (file_ == nullptr) return false;
-  const bool ok = std::fclose(file_) == 0;
-  file_ = nullptr;
+  if (descriptor_ < 0) return false;
+  const bool flushed = Flush();
+  const bool closed = ::close(std::exchange(descriptor_, -1)) == 0;
   readAhead_.reset();
-  return ok;
+  writeBehind_.reset();
+  return flushed && closed;
 }
 
 bool DeleteFile(const std::string& path) {

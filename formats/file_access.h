@@ -1,11 +1,12 @@
 // The one thin layer through which the converters touch files: exact-size
-// reads and writes (a short read or write is a failure), create with
-// truncation, delete, length, modification time and folder enumeration.
+// reads and writes (a short read or write is a failure), delete, length,
+// modification time and folder enumeration. Targets are made through
+// TargetFile (formats/target_file.h), which puts a BinaryFile over a
+// temporary file.
 #pragma once
 
 #include <chrono>
 #include <cstdint>
-#include <cstdio>
 #include <memory>
 #include <optional>
 #include <string>
@@ -28,14 +29,17 @@ class BinaryFile {
   BinaryFile(const BinaryFile&) = delete;
   BinaryFile& operator=(const BinaryFile&) = delete;
 
-  // Opens an existing file for reading.
+  // Opens an existing file for reading. A folder, a FIFO or a socket is
+  // refused at once, as a file that cannot be opened: nothing ever waits on
+  // opening a source.
   static BinaryFile OpenForReading(const std::string& path, ReadPattern pattern = ReadPattern::Blocks);
-  // Creates (or truncates) a target file. Refuses, without touching anything,
-  // a target that is the same file as `source` under any path, so a source is
-  // never overwritten by its own conversion.
-  static BinaryFile CreateTarget(const std::string& path, const std::string& source);
+  // Takes over a descriptor open for writing. Writes are collected in a
+  // buffer of `writeBufferSize` bytes (0: every write goes straight to the
+  // file) and written when it is full, before a seek and at Flush or Close.
+  static BinaryFile ForWriting(int descriptor, std::size_t writeBufferSize);
 
-  bool IsOpen() const { return file_ != nullptr; }
+  bool IsOpen() const { return descriptor_ >= 0; }
+  int Descriptor() const { return descriptor_; }
 
   // Reads exactly bytes.size() bytes; false on a short read or an error.
   bool ReadExact(Bytes bytes);
@@ -48,22 +52,32 @@ class BinaryFile {
   // fails. A reading position beyond the end is allowed: the next read then
   // finds the end of the file.
   bool Seek(std::uint64_t offset);
-  // Writes all bytes; false on a short write or an error.
+  // Writes all bytes (into the write buffer where there is one); false on a
+  // short write or an error. Once a write has failed, every later one fails.
   bool WriteExact(ConstBytes bytes);
-  // Closes the file; false when the close (and so a pending write) failed.
+  // Writes what the write buffer holds; false when that write fails.
+  bool Flush();
+  // Flushes and closes the file; false when either failed.
   bool Close();
 
  private:
-  explicit BinaryFile(std::FILE* file) : file_(file) {}
-  // Reads straight from the file, no buffer in between.
+  explicit BinaryFile(int descriptor) : descriptor_(descriptor) {}
+  // Reads straight from the file, no buffer in between, until `bytes` is
+  // full or the file ends.
   std::optional<std::size_t> ReadFromFile(Bytes bytes);
+  bool WriteToFile(ConstBytes bytes);
+  void Release();
 
-  std::FILE* file_ = nullptr;
-  // Records are served from this buffer, refilled in large reads; the C
-  // library's own buffering would lock the stream on every small read.
+  int descriptor_ = -1;
+  // Records are served from this buffer, refilled in large reads.
   std::unique_ptr<std::uint8_t[]> readAhead_;
   std::size_t readPosition_ = 0;
   std::size_t readEnd_ = 0;
+  // Writes are collected here and leave in large writes.
+  std::unique_ptr<std::uint8_t[]> writeBehind_;
+  std::size_t writeCapacity_ = 0;
+  std::size_t writeFill_ = 0;
+  bool writeFailed_ = false;
 };
 
 bool DeleteFile(const std::string& path);
@@ -75,8 +89,9 @@ bool IsSameFile(const std::string& first, const std::string& second);
 
 // The names of the ordinary files of `folder` whose names match `pattern`
 // ("*.k2g", "*.*"), in the order the file system delivers them. Hidden files
-// (names starting with a full stop) and folders are left out; the extension
-// is compared without regard to case.
+// (names starting with a full stop, among them the temporary files of
+// targets being written) and folders are left out; the extension is compared
+// without regard to case.
 std::vector<std::string> ListMatchingFiles(const std::string& folder, const std::string& pattern);
 bool MatchesPattern(const std::string& name, const std::string& pattern);
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "CONVERT/deliverables.h"
+#include "shell/shell.h"
 #include "shell/headless_controls.h"
 #include "testkit/temp_folder.h"
 
@@ -57,7 +58,7 @@ void CheckConversion(std::string_view deliverable, const std::uint8_t* data, std
   std::filesystem::remove(target, error);
 
   CountingUi ui;
-  Shell shell(*program->profile, ui, program->convertFile);
+  Shell shell(*program, ui);
   const bool converted = program->convertFile(shell, source, target);
 
   if (testkit::ReadFileBytes(source) != bytes) Broken(deliverable, "the source was changed");

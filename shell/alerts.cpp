@@ -1,5 +1,6 @@
 #include "shell/alerts.h"
 
+#include "shell/display_name.h"
 #include "shell/path_routines.h"
 #include "shell/shell_ui.h"
 #include "shell/text_format.h"
@@ -159,7 +160,7 @@ int RunAlert(ShellUi& ui, const ConverterProfile& profile, AlertFamily family, c
 
 std::optional<FileMessage> MakeFileMessage(std::string_view path, int kind, MessageStyle style) {
   if (kind < 0 || kind >= static_cast<int>(kFileMessages.size())) return std::nullopt;
-  const std::string name = FileNamePart(path, NameCase::Upper);
+  const std::string name = DisplayName(FileNamePart(path, NameCase::Upper));
   if (style == MessageStyle::OlderShell) {
     const FileMessageShape& shape = kOlderFileMessages[static_cast<std::size_t>(kind)];
     return FileMessage{shape.family,

@@ -1,6 +1,7 @@
 #include "shell/conversion_driver.h"
 
 #include "formats/file_access.h"
+#include "shell/display_name.h"
 #include "shell/file_select_dialog.h"
 #include "shell/path_routines.h"
 #include "shell/text_format.h"
@@ -13,11 +14,11 @@ namespace {
 // converts; the later one by their names in upper case.
 void ShowConverting(Shell& shell, const std::string& source, const std::string& target) {
   if (shell.Profile().olderShell) {
-    shell.SetStatusText(FormatText(shell.Profile().prompts.convertingFormat, {source, target}));
+    shell.SetStatusText(FormatText(shell.Profile().prompts.convertingFormat, {DisplayName(source), DisplayName(target)}));
     return;
   }
-  const std::string sourceName = FileNamePart(source, NameCase::Upper);
-  const std::string targetName = FileNamePart(target, NameCase::Upper);
+  const std::string sourceName = DisplayName(FileNamePart(source, NameCase::Upper));
+  const std::string targetName = DisplayName(FileNamePart(target, NameCase::Upper));
   shell.SetStatusText(FormatText(shell.Profile().prompts.convertingFormat, {sourceName, targetName}));
 }
 

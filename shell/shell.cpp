@@ -12,9 +12,11 @@ std::string StartFolderFromCommandLine(std::string_view commandLine, std::string
   return WithTrailingSeparator(commandLine.empty() ? currentFolder : commandLine);
 }
 
-Shell::Shell(const ConverterProfile& profile, ShellUi& ui, ConvertFileFunction convertFile,
-             ParameterCommand parameterCommand)
-    : profile_(profile), ui_(ui), convertFile_(convertFile), parameterCommand_(parameterCommand) {}
+Shell::Shell(const Deliverable& deliverable, ShellUi& ui)
+    : deliverable_(deliverable),
+      profile_(*deliverable.profile),
+      ui_(ui),
+      programState_(deliverable.makeState != nullptr ? deliverable.makeState() : nullptr) {}
 
 void Shell::Start(std::string_view commandLine, std::string_view currentFolder) {
   state_.startFolder = StartFolderFromCommandLine(commandLine, currentFolder);

@@ -9,20 +9,11 @@
 
 #include "shell/alerts.h"
 #include "shell/converter_profile.h"
+#include "shell/deliverable.h"
 #include "shell/file_select_state.h"
 #include "shell/shell_ui.h"
 
 namespace kw {
-
-class Shell;
-
-// A program's conversion entry: converts one source into one target and
-// returns true when the target was written completely. It reports every
-// failure itself, never writes the source and leaves no partial target.
-using ConvertFileFunction = bool (*)(Shell& shell, const std::string& source, const std::string& target);
-// A program's parameter command (F4): the resolution of VEKMPG, the
-// parameters of the DXF programs.
-using ParameterCommand = void (*)(Shell& shell);
 
 struct ShellState {
   std::string startFolder;  // always ends with a separator
@@ -33,9 +24,6 @@ struct ShellState {
   std::string statusText;
   std::int32_t unitCount = 0;
   std::int16_t fileCount = 0;
-  // The older shell of VEKMPG keeps the chosen raster resolution instead of
-  // counters: an index into its resolution list, "300 dpi" at every start.
-  int vekResolutionIndex = 3;
 };
 
 // The start folder from the command line: the folder named there with a
@@ -44,8 +32,8 @@ std::string StartFolderFromCommandLine(std::string_view commandLine, std::string
 
 class Shell {
  public:
-  Shell(const ConverterProfile& profile, ShellUi& ui, ConvertFileFunction convertFile,
-        ParameterCommand parameterCommand = nullptr);
+  // The shell of `deliverable`, its program state made new.
+  Shell(const Deliverable& deliverable, ShellUi& ui);
 
   // Seeds the start folder, the current paths and both file-dialog records,
   // and shows the idle prompt.
@@ -55,10 +43,18 @@ class Shell {
   ShellUi& Ui() { return ui_; }
   ShellState& State() { return state_; }
   const ShellState& State() const { return state_; }
-  bool Convert(const std::string& source, const std::string& target) { return convertFile_(*this, source, target); }
+  const Deliverable& Program() const { return deliverable_; }
+  // The program's own state, as the type its deliverable made.
+  template <typename State>
+  State& ProgramStateAs() {
+    return static_cast<State&>(*programState_);
+  }
+  bool Convert(const std::string& source, const std::string& target) {
+    return deliverable_.convertFile(*this, source, target);
+  }
   // Runs the program's parameter command; nothing for a program without one.
   void RunParameterCommand() {
-    if (parameterCommand_ != nullptr) parameterCommand_(*this);
+    if (deliverable_.parameterCommand != nullptr) deliverable_.parameterCommand(*this);
   }
 
   void SetStatusText(std::string_view text);
@@ -82,10 +78,10 @@ class Shell {
   void ShowAboutBox();
 
  private:
+  Deliverable deliverable_;
   const ConverterProfile& profile_;
   ShellUi& ui_;
-  ConvertFileFunction convertFile_;
-  ParameterCommand parameterCommand_;
+  std::unique_ptr<ProgramState> programState_;
   ShellState state_;
 };
 

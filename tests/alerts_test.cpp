@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "CONVERT/deliverables.h"
 #include "fake_ui.h"
 #include "shell/shell.h"
 #include "shell/status_layout.h"
@@ -16,7 +17,7 @@ bool NoConversion(Shell&, const std::string&, const std::string&) { return false
 
 struct AlertFixture : ::testing::Test {
   FakeUi ui;
-  Shell shell{*FindProfile("K2GK3G"), ui, &NoConversion};
+  Shell shell{test::TestDeliverable(FindProfile("K2GK3G"), &NoConversion), ui};
 };
 
 TEST_F(AlertFixture, YesNoBoxIgnoresEscapeAndAnswersNo) {
@@ -133,7 +134,7 @@ namespace {
 
 TEST(OlderShellMessages, OpeningQuoteOwnControlsAndNoMemoryBox) {
   test::FakeUi ui;
-  Shell shell(*FindProfile("VEKMPG"), ui, nullptr);
+  Shell shell(*FindDeliverable("VEKMPG"), ui);
   struct Case {
     int kind;
     const char* text;

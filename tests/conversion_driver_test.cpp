@@ -38,7 +38,7 @@ struct DriverFixture : ::testing::Test {
   std::set<std::string> failingSources;
   std::vector<std::string> conversions;
   FakeUi ui;
-  Shell shell{*FindProfile("DXFK3G"), ui, &FakeConvert};
+  Shell shell{test::TestDeliverable(FindProfile("DXFK3G"), &FakeConvert), ui};
 };
 
 TEST_F(DriverFixture, StartSeedsBothFileDialogs) {
@@ -160,7 +160,7 @@ TEST(OlderShellDriver, TargetNamesFullPathsAndNoCounter) {
   testkit::TempFolder out;
   testkit::WriteFileBytes(source / "plan.vek", {1});
   test::FakeUi ui;
-  Shell shell(vek, ui, &FakeConvert);
+  Shell shell(test::TestDeliverable(&vek, &FakeConvert), ui);
   shell.Start(source.Path(), "/");
   shell.State().targetSelect.chosenPath = out / "*.mpg";
   ui.fileChoices = {FileChoice{"plan.vek"}, FileChoice{"plan.MPG"}};

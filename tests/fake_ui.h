@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "shell/deliverable.h"
 #include "shell/headless_controls.h"
 #include "shell/shell_ui.h"
 
@@ -119,5 +120,13 @@ class FakeUi : public ShellUi {
   int beeps = 0;
   bool tickAlwaysDue = false;
 };
+
+// The deliverable of a profile with a conversion of the test's own.
+inline Deliverable TestDeliverable(const ConverterProfile* profile, ConvertFileFunction convert) {
+  Deliverable deliverable;
+  deliverable.profile = profile;
+  deliverable.convertFile = convert;
+  return deliverable;
+}
 
 }  // namespace kw::test

@@ -63,7 +63,7 @@ struct FileSelectFixture : ::testing::Test {
 
   TempFolder root;
   FakeUi ui;
-  Shell shell{*FindProfile("K2GK3G"), ui, &NoConversion};
+  Shell shell{test::TestDeliverable(FindProfile("K2GK3G"), &NoConversion), ui};
   HeadlessControls controls;
 };
 
@@ -115,7 +115,7 @@ TEST_F(FileSelectFixture, FolderAndParentEntriesChangeTheFolder) {
 }
 
 TEST_F(FileSelectFixture, LegacyProgramsEnterFoldersOnASingleClick) {
-  Shell legacy(*FindProfile("KVGK2G"), ui, &NoConversion);
+  Shell legacy(test::TestDeliverable(FindProfile("KVGK2G"), &NoConversion), ui);
   FileSelectProcedure dialog(legacy, FileDialogMode::ExistingFile, "x", "*.KVG", Record(root / "*.kvg"));
   dialog.Initialise(controls);
   ASSERT_TRUE(controls.SelectRow(kFolderList, "[sub]"));
@@ -276,7 +276,7 @@ namespace kw {
 namespace {
 
 struct OlderShellFixture : FileSelectFixture {
-  Shell older{*FindProfile("VEKMPG"), ui, &NoConversion};
+  Shell older{test::TestDeliverable(FindProfile("VEKMPG"), &NoConversion), ui};
   const FileSelectStyle& ids = kOlderShellFileSelect;
 };
 

@@ -132,13 +132,14 @@ bool NoConversion(Shell&, const std::string&, const std::string&) { return false
 
 TEST(K2gK3gCounter, CountsSourceBytesBlockByBlock) {
   TempFolder folder;
-  testkit::WriteFileBytes(folder / "a.k2g", BuildK2gDrawing(MakeRelease2({}, Body(30000))));
+  testkit::WriteFileBytes(folder / "a.k2g", BuildK2gDrawing(MakeRelease2({}, Body(2'500'000))));
   test::FakeUi ui;
   ui.tickAlwaysDue = true;
-  Shell shell(*FindProfile("K2GK3G"), ui, &NoConversion);
+  Shell shell(test::TestDeliverable(FindProfile("K2GK3G"), &NoConversion), ui);
   ASSERT_TRUE(ConvertK2gToK3g(shell, folder / "a.k2g", folder / "a.k3g"));
-  EXPECT_EQ(ui.counters, (std::vector<std::string>{"9.950", "30.430", "39.950"}));
-  EXPECT_EQ(shell.State().unitCount, 39950);
+  // The head, then each block of 1 MiB, then the rest.
+  EXPECT_EQ(ui.counters, (std::vector<std::string>{"9.950", "1.058.526", "2.107.102", "2.509.950"}));
+  EXPECT_EQ(shell.State().unitCount, 2'509'950);
 }
 
 struct FaultyCase {
@@ -245,7 +246,7 @@ TEST(K2gK3gFiles, TargetThatIsTheSourceIsRefused) {
   EXPECT_TRUE(std::filesystem::exists(folder / "hard.k3g"));
 }
 
-TEST(K2gK3gFiles, WriteErrorIsReportedAndTheTargetRemoved) {
+TEST(K2gK3gFiles, WriteErrorIsReportedAndTheDeviceLeftAlone) {
   if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
   TempFolder folder;
   testkit::WriteFileBytes(folder / "a.k2g", BuildK2gDrawing(MakeRelease2({}, testkit::EmptyBody())));
@@ -254,7 +255,9 @@ TEST(K2gK3gFiles, WriteErrorIsReportedAndTheTargetRemoved) {
   const test::KwconvRun run = test::RunKwconvWith({"K2GK3G", folder / "a.k2g", folder / "voll.k3g"});
   EXPECT_EQ(run.exitCode, 1);
   EXPECT_EQ(run.errors, "Schreibfehler in der Datei\nVOLL.K3G\n\nDiskette/Festplatte voll?\n");
-  EXPECT_FALSE(std::filesystem::is_symlink(folder / "voll.k3g"));
+  // The link names a device: it was written into, and neither it nor the
+  // link is removed.
+  EXPECT_TRUE(std::filesystem::is_symlink(folder / "voll.k3g"));
   EXPECT_TRUE(std::filesystem::exists("/dev/full"));
 }
 

@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "CONVERT/KVGK2G/kvg_to_k2g.h"
+#include "CONVERT/deliverables.h"
 #include "fake_ui.h"
 #include "formats/byte_fields.h"
 #include "kwconv_runner.h"
@@ -179,7 +180,7 @@ TEST(KvgK2g, CounterFollowsTheObjectsWritten) {
   testkit::WriteFileBytes(folder / "a.kvg", BuildLegacyDrawing(drawing));
   test::FakeUi ui;
   ui.tickAlwaysDue = true;
-  Shell shell(*FindProfile("KVGK2G"), ui, &ConvertKvgToK2g);
+  Shell shell(*FindDeliverable("KVGK2G"), ui);
   ASSERT_TRUE(ConvertKvgToK2g(shell, folder / "a.kvg", folder / "a.k2g"));
   EXPECT_EQ(ui.counters, (std::vector<std::string>{"1", "1", "2"}));
   EXPECT_EQ(shell.State().unitCount, 2);
@@ -344,7 +345,7 @@ bool WriteErrorRemovesTheTarget(ConvertFileFunction convert, const char* program
     const rlimit small{limit, limit};
     setrlimit(RLIMIT_FSIZE, &small);
     test::FakeUi ui;
-    Shell shell(*FindProfile(program), ui, convert);
+    Shell shell(*FindDeliverable(program), ui);
     const bool converted = convert(shell, source, target);
     const bool reported = ui.dialogs.size() == 1 && ui.dialogs[0].text == message;
     _exit(!converted && reported && !std::filesystem::exists(target) ? 0 : 1);

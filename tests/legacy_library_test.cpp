@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "CONVERT/KVLK2L/kvl_to_k2l.h"
+#include "CONVERT/deliverables.h"
 #include "fake_ui.h"
 #include "formats/byte_fields.h"
 #include "kwconv_runner.h"
@@ -209,7 +210,7 @@ TEST(KvlK2l, CounterCountsObjectsNotBlocks) {
   testkit::WriteFileBytes(folder / "a.kvl", BuildLegacyLibrary(library));
   test::FakeUi ui;
   ui.tickAlwaysDue = true;
-  Shell shell(*FindProfile("KVLK2L"), ui, &ConvertKvlToK2l);
+  Shell shell(*FindDeliverable("KVLK2L"), ui);
   ASSERT_TRUE(ConvertKvlToK2l(shell, folder / "a.kvl", folder / "a.k2l"));
   EXPECT_EQ(ui.counters, (std::vector<std::string>{"1", "2", "3"}));
   EXPECT_EQ(shell.State().unitCount, 3);
@@ -311,7 +312,7 @@ TEST(KvlK2l, WriteErrorsLeaveNoTarget) {
       const rlimit small{limit, limit};
       setrlimit(RLIMIT_FSIZE, &small);
       test::FakeUi ui;
-      Shell shell(*FindProfile("KVLK2L"), ui, &ConvertKvlToK2l);
+      Shell shell(*FindDeliverable("KVLK2L"), ui);
       const bool converted = ConvertKvlToK2l(shell, folder / "a.kvl", folder / "a.k2l");
       const bool reported = ui.dialogs.size() == 1 &&
                             ui.dialogs[0].text == "Schreibfehler in der Datei\nA.K2L\n\nDiskette/Festplatte voll?";

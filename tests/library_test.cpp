@@ -53,7 +53,7 @@ TEST(K2lK3l, BodyIsCopiedUncheckedAndCounted) {
   testkit::WriteFileBytes(folder / "a.k2l", source);
   test::FakeUi ui;
   ui.tickAlwaysDue = true;
-  Shell shell(*FindProfile("K2LK3L"), ui, nullptr);
+  Shell shell(*FindDeliverable("K2LK3L"), ui);
   ASSERT_TRUE(FindDeliverable("K2LK3L")->convertFile(shell, folder / "a.k2l", folder / "a.k3l"));
   EXPECT_EQ(shell.State().unitCount, static_cast<std::int32_t>(source.size()));
   EXPECT_EQ(ui.counters.front(), "682");
@@ -277,7 +277,7 @@ TEST(K3lTxt, UnitFaultsUseTheTallBox) {
   testkit::WriteFileBytes(folder / "a.k3l", WithUnits({testkit::LineUnit(0, 0, 1, 1)}));
   testkit::WriteFileBytes(folder / "b.k3l", BuildLibrary(Library{}));
   test::FakeUi ui;
-  Shell shell(*FindProfile("K3LTXT"), ui, &ListLibrary);
+  Shell shell(*FindDeliverable("K3LTXT"), ui);
   EXPECT_FALSE(ListLibrary(shell, folder / "a.k3l", folder / "a.txt"));
   EXPECT_FALSE(ListLibrary(shell, folder / "b.k3l", folder / "b.txt"));
   ASSERT_EQ(ui.dialogs.size(), 2u);

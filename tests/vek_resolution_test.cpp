@@ -8,6 +8,7 @@
 
 #include "CONVERT/VEKMPG/resolution_dialog.h"
 #include "CONVERT/VEKMPG/vek_to_mpg.h"
+#include "CONVERT/VEKMPG/vekmpg_state.h"
 #include "CONVERT/deliverables.h"
 #include "fake_ui.h"
 #include "formats/byte_fields.h"
@@ -152,15 +153,13 @@ class ResolutionUser : public test::FakeUi {
   std::vector<std::vector<int>> checkedAtOpening;
 };
 
-bool NoConversion(Shell&, const std::string&, const std::string&) { return false; }
-
 TEST(VekChooseResolution, CancelLeaves300DpiInForce) {
   for (const std::optional<int> ending : {std::optional<int>{2}, std::optional<int>{}}) {
     ResolutionUser ui;
     ui.visits = {{{2400}, ending}, {{}, 2}};
-    Shell shell(*FindProfile("VEKMPG"), ui, &NoConversion);
+    Shell shell(*FindDeliverable("VEKMPG"), ui);
     EXPECT_FALSE(vekmpg::ChooseResolution(shell));
-    EXPECT_EQ(shell.State().vekResolutionIndex, 3);
+    EXPECT_EQ(shell.ProgramStateAs<vekmpg::VekmpgState>().resolutionIndex, 3);
     EXPECT_FALSE(vekmpg::ChooseResolution(shell));
     EXPECT_EQ(ui.checkedAtOpening, (std::vector<std::vector<int>>{{2403}, {2403}}));
   }
@@ -169,9 +168,9 @@ TEST(VekChooseResolution, CancelLeaves300DpiInForce) {
 TEST(VekChooseResolution, DialogNotShownChangesNothing) {
   ResolutionUser ui;
   ui.visits = {{{}, std::nullopt, true}};
-  Shell shell(*FindProfile("VEKMPG"), ui, &NoConversion);
+  Shell shell(*FindDeliverable("VEKMPG"), ui);
   EXPECT_FALSE(vekmpg::ChooseResolution(shell));
-  EXPECT_EQ(shell.State().vekResolutionIndex, 3);
+  EXPECT_EQ(shell.ProgramStateAs<vekmpg::VekmpgState>().resolutionIndex, 3);
   EXPECT_TRUE(ui.dialogs.empty());  // nothing else is shown either
 }
 
@@ -192,17 +191,17 @@ TEST(VekChooseResolution, SixHundredDpiHoldsUntilTheProgramEnds) {
   };
   ResolutionUser ui;
   ui.visits = {{{2405, 2406}, 1}, {{2400}, 2}};
-  Shell shell(*vekmpg->profile, ui, vekmpg->convertFile, vekmpg->parameterCommand);
+  Shell shell(*vekmpg, ui);
   shell.RunParameterCommand();
-  EXPECT_EQ(shell.State().vekResolutionIndex, 6);
+  EXPECT_EQ(shell.ProgramStateAs<vekmpg::VekmpgState>().resolutionIndex, 6);
   EXPECT_DOUBLE_EQ(endOfLine(shell, "b.mpg"), -95.0);  // 236 dots: one centimetre
   shell.RunParameterCommand();
   EXPECT_EQ(ui.checkedAtOpening, (std::vector<std::vector<int>>{{2403}, {2406}}));
   EXPECT_DOUBLE_EQ(endOfLine(shell, "c.mpg"), -95.0);
 
   test::FakeUi restartedUi;
-  Shell restarted(*vekmpg->profile, restartedUi, vekmpg->convertFile, vekmpg->parameterCommand);
-  EXPECT_EQ(restarted.State().vekResolutionIndex, 3);
+  Shell restarted(*vekmpg, restartedUi);
+  EXPECT_EQ(restarted.ProgramStateAs<vekmpg::VekmpgState>().resolutionIndex, 3);
   EXPECT_DOUBLE_EQ(endOfLine(restarted, "d.mpg"), -85.0);  // 236 dots at 118 per centimetre
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "CONVERT/VEKMPG/vek_to_mpg.h"
+#include "CONVERT/deliverables.h"
 #include "fake_ui.h"
 #include "formats/byte_fields.h"
 #include "formats/file_access.h"
@@ -654,7 +655,7 @@ TEST(VekMpgFiles, MissingSourceAndUncreatableTarget) {
   EXPECT_EQ(testkit::ReadFileBytes(folder / "a.vek"), FileOf(std::vector<ByteString>{}));
 }
 
-TEST(VekMpgFiles, WriteErrorNamesTheTargetAndRemovesIt) {
+TEST(VekMpgFiles, WriteErrorNamesTheTargetAndLeavesTheDevice) {
   if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
   TempFolder folder;
   testkit::WriteFileBytes(folder / "a.vek", FileOf({testkit::VekPointsRecord(51, 2)}));
@@ -663,7 +664,7 @@ TEST(VekMpgFiles, WriteErrorNamesTheTargetAndRemovesIt) {
   const test::KwconvRun run = test::RunKwconvWith({"VEKMPG", folder / "a.vek", folder / "voll.mpg"});
   EXPECT_EQ(run.exitCode, 1);
   EXPECT_EQ(run.errors, "Die Datei\n\"VOLL.MPG\nist fehlerhaft.\n");
-  EXPECT_FALSE(std::filesystem::is_symlink(folder / "voll.mpg"));
+  EXPECT_TRUE(std::filesystem::is_symlink(folder / "voll.mpg"));
   EXPECT_TRUE(std::filesystem::exists("/dev/full"));
 }
 
@@ -689,7 +690,7 @@ TEST(VekMpgFiles, HourglassAroundTheConversion) {
   };
   for (const auto& [name, events] : cases) {
     BusyUi ui;
-    Shell shell(*FindProfile("VEKMPG"), ui, &vekmpg::ConvertFile);
+    Shell shell(*FindDeliverable("VEKMPG"), ui);
     vekmpg::ConvertFile(shell, folder / name, folder / "ziel.mpg");
     EXPECT_EQ(ui.events, events) << name;
   }

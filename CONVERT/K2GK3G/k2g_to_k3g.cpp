@@ -5,7 +5,7 @@
 #include "CONVERT/K2GK3G/k3g_head_writer.h"
 #include "formats/k2g_head.h"
 #include "shell/block_copy.h"
-#include "shell/standard_sequence.h"
+#include "shell/conversion_sequence.h"
 
 namespace kw {
 
@@ -33,7 +33,7 @@ ConversionStatus Upgrade(Shell& shell, BinaryFile& source, BinaryFile& target, K
 
 bool ConvertK2gToK3g(Shell& shell, const std::string& source, const std::string& target) {
   const auto buffers = std::make_unique<K2gToK3gBuffers>();
-  return RunStandardSequence(shell, source, target, [&](BinaryFile& from, BinaryFile& to) {
+  return RunConversionSequence(shell, source, target, kBlockCopyPolicy, [&](BinaryFile& from, BinaryFile& to) {
     return Upgrade(shell, from, to, *buffers);
   });
 }

@@ -4,7 +4,7 @@
 
 #include "formats/library_head.h"
 #include "shell/block_copy.h"
-#include "shell/standard_sequence.h"
+#include "shell/conversion_sequence.h"
 
 namespace kw {
 
@@ -32,7 +32,7 @@ ConversionStatus Upgrade(Shell& shell, BinaryFile& source, BinaryFile& target, K
 
 bool ConvertK2lToK3l(Shell& shell, const std::string& source, const std::string& target) {
   const auto buffers = std::make_unique<K2lToK3lBuffers>();
-  return RunStandardSequence(shell, source, target, [&](BinaryFile& from, BinaryFile& to) {
+  return RunConversionSequence(shell, source, target, kBlockCopyPolicy, [&](BinaryFile& from, BinaryFile& to) {
     return Upgrade(shell, from, to, *buffers);
   });
 }

@@ -7,7 +7,7 @@
 #include "formats/library_head.h"
 #include "formats/unit_framing.h"
 #include "shell/path_routines.h"
-#include "shell/standard_sequence.h"
+#include "shell/conversion_sequence.h"
 #include "shell/text_format.h"
 #include "shell/windows1252.h"
 
@@ -36,6 +36,9 @@ std::string_view KindWord(std::uint16_t kind) {
   }
   return {};
 }
+
+// The lister reads the library record by record.
+constexpr SequencePolicy kListerPolicy{.readPattern = ReadPattern::Records};
 
 struct Fault {
   LibraryFault fault;
@@ -77,7 +80,7 @@ class Lister {
     if (const FramingFault fault = reader_.ReadDataBlocks(); fault != FramingFault::None)
       return Fault{FaultOf(fault), {}};
     if (const std::optional<Fault> fault = ListSymbols()) return fault;
-    if (Write("=END=")) writeFailed_ = !output_.Flush();
+    Write("=END=");
     return std::nullopt;
   }
 
@@ -128,10 +131,10 @@ class Lister {
 bool ListLibrary(Shell& shell, const std::string& source, const std::string& target) {
   // The list names itself in the code page of its text.
   const std::string listName = EncodeWindows1252(FileNamePart(target, NameCase::Upper));
-  return RunStandardSequence(shell, source, target, [&](BinaryFile& from, BinaryFile& to) {
+  return RunConversionSequence(shell, source, target, kListerPolicy, [&](BinaryFile& from, BinaryFile& to) {
     const auto lister = std::make_unique<Lister>(shell, from, to);
     return lister->Run(from, source, listName);
-  }, ReadPattern::Records);
+  });
 }
 
 }  // namespace kw

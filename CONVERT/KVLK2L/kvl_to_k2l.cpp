@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "CONVERT/legacy/legacy_files.h"
+#include "CONVERT/legacy/legacy_policy.h"
 #include "CONVERT/legacy/legacy_object_conversion.h"
 #include "formats/entity_record.h"
 #include "formats/legacy_file.h"
@@ -18,7 +18,6 @@ namespace kw {
 
 namespace {
 
-using legacy::LegacyFault;
 
 // The two library values a converted library carries.
 constexpr double kLibraryValue1 = 0.2;
@@ -36,10 +35,10 @@ struct LibraryBuffers {
 // later ones do nothing.
 class LibraryConversion {
  public:
-  LibraryConversion(Shell& shell, legacy::LegacyFiles& files, LibraryBuffers& buffers)
-      : shell_(shell), source_(files.Source()), target_(files.Target()), buffers_(buffers) {}
+  LibraryConversion(Shell& shell, BinaryFile& source, BinaryFile& target, LibraryBuffers& buffers)
+      : shell_(shell), source_(source), target_(target), buffers_(buffers) {}
 
-  LegacyFault Run() {
+  ConversionStatus Run() {
     ReadLibraryHead();
     WriteK2lHead();
     WriteEndUnit();  // the empty library data
@@ -53,15 +52,15 @@ class LibraryConversion {
     const Bytes head = Bytes(buffers_.objectBuffer).first(legacy::kLibraryHeadSize);
     switch (legacy::ReadLegacyHead(source_, head, FileKind::Release1Library)) {
       case legacy::HeadResult::Ok: break;
-      case legacy::HeadResult::Short: fault_ = LegacyFault::SourceFaulty; return;
-      case legacy::HeadResult::WrongIdentification: fault_ = LegacyFault::NoValidIdentification; return;
+      case legacy::HeadResult::Short: fault_ = ConversionStatus::SourceFaulty; return;
+      case legacy::HeadResult::WrongIdentification: fault_ = ConversionStatus::NoValidIdentification; return;
     }
     // Here the stored head length counts, taken as a signed value.
     remainingBytes_ = std::int64_t{legacy::TotalLength(head)} - legacy::LegacyHeadLength(head);
   }
 
   void WriteK2lHead() {
-    if (fault_ != LegacyFault::None) return;
+    if (fault_ != ConversionStatus::None) return;
     const Bytes head = Bytes(buffers_.outputBuffer).first(library::kHeadSize);
     std::fill(head.begin(), head.end(), std::uint8_t{0});
     SetIdentification(head, FileKind::Release2Library);
@@ -75,14 +74,14 @@ class LibraryConversion {
   void WriteEndUnit() { Write(kEndUnit); }
 
   void Write(ConstBytes bytes) {
-    if (fault_ != LegacyFault::None) return;
-    if (!target_.WriteExact(bytes)) fault_ = LegacyFault::WriteError;
+    if (fault_ != ConversionStatus::None) return;
+    if (!target_.WriteExact(bytes)) fault_ = ConversionStatus::WriteError;
   }
 
   // Symbols follow until the byte count says the last one has been read; a
   // head that leaves no symbol bytes is an empty library.
   void ConvertSymbols() {
-    while (fault_ == LegacyFault::None && remainingBytes_ > 0) {
+    while (fault_ == ConversionStatus::None && remainingBytes_ > 0) {
       ReadSymbolHead();
       WriteBlockHead();
       ConvertSymbolObjects();
@@ -92,7 +91,7 @@ class LibraryConversion {
 
   void ReadSymbolHead() {
     if (legacy::ReadSymbolHead(source_, buffers_.objectBuffer) != legacy::RecordResult::Ok) {
-      fault_ = LegacyFault::SourceFaulty;
+      fault_ = ConversionStatus::SourceFaulty;
       return;
     }
     const std::int32_t recordSize = legacy::RecordSize(buffers_.objectBuffer);
@@ -101,7 +100,7 @@ class LibraryConversion {
   }
 
   void WriteBlockHead() {
-    if (fault_ != LegacyFault::None) return;
+    if (fault_ != ConversionStatus::None) return;
     const ConstBytes symbolHead = ConstBytes(buffers_.objectBuffer).first(legacy::symbol::kSize);
     std::array<char, 72> name{};
     UnitWriter writer(buffers_.outputBuffer);
@@ -113,9 +112,9 @@ class LibraryConversion {
   // Objects follow until the symbol's byte count says the last one has been
   // read; a symbol of 200 bytes has none.
   void ConvertSymbolObjects() {
-    while (fault_ == LegacyFault::None && symbolRemaining_ > 0) {
+    while (fault_ == ConversionStatus::None && symbolRemaining_ > 0) {
       const ConstBytes object = ReadSymbolObject();
-      if (fault_ != LegacyFault::None) return;
+      if (fault_ != ConversionStatus::None) return;
       fault_ = legacy::ConvertLegacyObject(shell_, target_, object, buffers_.outputBuffer);
       shell_.PumpTimer();
     }
@@ -124,7 +123,7 @@ class LibraryConversion {
   // The object record just read, its RecordSize taken off the symbol's count.
   ConstBytes ReadSymbolObject() {
     if (legacy::ReadLegacyObject(source_, buffers_.objectBuffer) != legacy::RecordResult::Ok) {
-      fault_ = LegacyFault::SourceFaulty;
+      fault_ = ConversionStatus::SourceFaulty;
       return {};
     }
     const std::int32_t recordSize = legacy::RecordSize(buffers_.objectBuffer);
@@ -136,7 +135,7 @@ class LibraryConversion {
   BinaryFile& source_;
   BinaryFile& target_;
   LibraryBuffers& buffers_;
-  LegacyFault fault_ = LegacyFault::None;
+  ConversionStatus fault_ = ConversionStatus::None;
   std::int64_t remainingBytes_ = 0;
   std::int64_t symbolRemaining_ = 0;
 };
@@ -158,11 +157,10 @@ std::string_view SymbolBlockName(ConstBytes symbolHead, std::span<char, 72> name
 }
 
 bool ConvertKvlToK2l(Shell& shell, const std::string& source, const std::string& target) {
-  legacy::LegacyFiles files;
-  if (!files.Open(shell, source, target)) return false;
   const auto buffers = std::make_unique<LibraryBuffers>();
-  LibraryConversion conversion(shell, files, *buffers);
-  return files.Finish(shell, conversion.Run());
+  return RunConversionSequence(shell, source, target, legacy::kLegacyPolicy, [&](BinaryFile& from, BinaryFile& to) {
+    return LibraryConversion(shell, from, to, *buffers).Run();
+  });
 }
 
 }  // namespace kw

@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "CONVERT/VEKMPG/resolution_table.h"
+#include "CONVERT/VEKMPG/vekmpg_state.h"
 #include "shell/text_format.h"
 
 namespace kw::vekmpg {
@@ -45,9 +46,10 @@ void MAINRESOLUTIONMANAGE::Command(DialogControls& controls, int control) {
 void MAINRESOLUTIONMANAGE::Cancel(DialogControls& controls) { controls.Close(resolution::kCancel); }
 
 bool ChooseResolution(Shell& shell) {
-  MAINRESOLUTIONMANAGE procedure(shell.State().vekResolutionIndex);
+  int& resolutionIndex = shell.ProgramStateAs<VekmpgState>().resolutionIndex;
+  MAINRESOLUTIONMANAGE procedure(resolutionIndex);
   if (shell.Ui().RunDialog(ResolutionTemplate(), procedure) != resolution::kOk) return false;
-  shell.State().vekResolutionIndex = procedure.WorkingIndex();
+  resolutionIndex = procedure.WorkingIndex();
   return true;
 }
 

@@ -11,16 +11,27 @@
 #include "CONVERT/VEKMPG/sheet_points.h"
 #include "CONVERT/VEKMPG/vek_attributes.h"
 #include "CONVERT/VEKMPG/vek_slots.h"
+#include "CONVERT/VEKMPG/vekmpg_state.h"
 #include "formats/file_access.h"
 #include "formats/legacy_file.h"
 #include "formats/vek_file.h"
+#include "shell/conversion_sequence.h"
 
 namespace kw::vekmpg {
 
 namespace {
 
-// Which file a failed step found faulty.
-enum class Faulty { None, Source, Target };
+// A VEKMPG failure names the faulty file; a write error too says "ist
+// fehlerhaft." of the target. A missing source "ist nicht vorhanden."; the
+// program shows the hourglass itself.
+constexpr SequencePolicy kVekmpgPolicy{
+    .missingSourceKind = kFileMissing,
+    .writeErrorKind = kFileFaulty,
+    .closeFailure = ConversionStatus::WriteError,
+    .discardBeforeMessage = true,
+    .busyInside = true,
+    .readPattern = ReadPattern::Records,
+};
 
 // One conversion: its two files and its buffers, allocated once per file.
 // The object buffer keeps the attributes of the object before from record
@@ -31,30 +42,29 @@ class VekToMpg {
   VekToMpg(BinaryFile& source, BinaryFile& target, int dotsPerCentimetre)
       : source_(source), target_(target), sheet_(dotsPerCentimetre) {}
 
-  Faulty Run() {
+  ConversionStatus Run() {
     ReadHead();
     WriteHead();
     ConvertRecords();
     WriteTotalLength();
-    CloseFiles();
     return status_;
   }
 
  private:
-  void Fail(Faulty file) {
-    if (status_ == Faulty::None) status_ = file;
+  void Fail(ConversionStatus status) {
+    if (status_ == ConversionStatus::None) status_ = status;
   }
-  bool Ok() const { return status_ == Faulty::None; }
+  bool Ok() const { return status_ == ConversionStatus::None; }
 
   void ReadHead() {
     vek::VekHeader header;
-    if (!vek::ReadVekHeader(source_, header)) Fail(Faulty::Source);
+    if (!vek::ReadVekHeader(source_, header)) Fail(ConversionStatus::SourceFaulty);
   }
 
   void WriteHead() {
     if (!Ok()) return;
     BuildMpgHead(head_);
-    if (!target_.WriteExact(head_)) Fail(Faulty::Target);
+    if (!target_.WriteExact(head_)) Fail(ConversionStatus::WriteError);
     totalLength_ = legacy::kDrawingHeadSize;
   }
 
@@ -63,7 +73,7 @@ class VekToMpg {
     while (Ok()) {
       switch (vek::ReadVekRecord(source_, record_, record)) {
         case vek::VekReadResult::End: return;
-        case vek::VekReadResult::Faulty: Fail(Faulty::Source); break;
+        case vek::VekReadResult::Faulty: Fail(ConversionStatus::SourceFaulty); break;
         case vek::VekReadResult::Record:
         if (!ConvertVekRecord(record)) return;
         break;
@@ -77,22 +87,25 @@ class VekToMpg {
     MapVekAttributes(record, object_.Head());
     switch (BuildVekSlots(record, sheet_, object_)) {
       case SlotsResult::Built: break;
-      case SlotsResult::PathPastRecord: Fail(Faulty::Source); return false;
+      case SlotsResult::PathPastRecord: Fail(ConversionStatus::SourceFaulty); return false;
       case SlotsResult::PathMalformed:
-      case SlotsResult::ArcWithoutChord: Fail(Faulty::Target); return false;
+      case SlotsResult::ArcWithoutChord: Fail(ConversionStatus::TargetFaulty); return false;
     }
     // A record whose object would overrun the object buffer is not
     // provided for by the format: the source is refused.
     if (object_.TooLarge()) {
-      Fail(Faulty::Source);
+      Fail(ConversionStatus::SourceFaulty);
       return false;
     }
     const ConstBytes bytes = object_.Finish();
     totalLength_ += bytes.size();
     // TotalLength is a signed 32-bit field: a longer drawing cannot be told.
-    if (totalLength_ > static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max()) ||
-        !target_.WriteExact(bytes)) {
-      Fail(Faulty::Target);
+    if (totalLength_ > static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max())) {
+      Fail(ConversionStatus::TargetFaulty);
+      return false;
+    }
+    if (!target_.WriteExact(bytes)) {
+      Fail(ConversionStatus::WriteError);
       return false;
     }
     return true;
@@ -102,19 +115,13 @@ class VekToMpg {
     if (!Ok()) return;
     std::array<std::uint8_t, 4> field{};
     SetU32(field, 0, static_cast<std::uint32_t>(totalLength_));
-    if (!target_.Seek(legacy::head::kTotalLength) || !target_.WriteExact(field)) Fail(Faulty::Target);
-  }
-
-  void CloseFiles() {
-    if (!Ok()) return;
-    if (!target_.Close()) Fail(Faulty::Target);
-    if (!source_.Close()) Fail(Faulty::Source);
+    if (!target_.Seek(legacy::head::kTotalLength) || !target_.WriteExact(field)) Fail(ConversionStatus::WriteError);
   }
 
   BinaryFile& source_;
   BinaryFile& target_;
   SheetMapping sheet_;
-  Faulty status_ = Faulty::None;
+  ConversionStatus status_ = ConversionStatus::None;
   std::uint64_t totalLength_ = 0;
   std::array<std::uint8_t, legacy::kDrawingHeadSize> head_{};
   vek::RecordBuffer record_{};
@@ -124,35 +131,10 @@ class VekToMpg {
 }  // namespace
 
 bool ConvertFile(Shell& shell, const std::string& source, const std::string& target) {
-  ShellUi& ui = shell.Ui();
-  ui.BeginBusy();
-  BinaryFile from = BinaryFile::OpenForReading(source, ReadPattern::Records);
-  if (!from.IsOpen()) {
-    shell.ShowFileMessage(source, kFileMissing);
-    ui.EndBusy();
-    return false;
-  }
-  BinaryFile to = BinaryFile::CreateTarget(target, source);
-  if (!to.IsOpen()) {
-    shell.ShowFileMessage(target, kFileNotCreatable);
-    from.Close();
-    ui.EndBusy();
-    return false;
-  }
-
-  const auto conversion = std::make_unique<VekToMpg>(from, to, DotsPerCentimetre(shell.State().vekResolutionIndex));
-  const Faulty faulty = conversion->Run();
-  if (faulty == Faulty::None) {
-    ui.EndBusy();
-    return true;
-  }
-  // Both files are closed where still open; no partial target remains.
-  if (from.IsOpen()) from.Close();
-  if (to.IsOpen()) to.Close();
-  DeleteFile(target);
-  ui.EndBusy();
-  shell.ShowFileMessage(faulty == Faulty::Source ? source : target, kFileFaulty);
-  return false;
+  const int dotsPerCentimetre = DotsPerCentimetre(shell.ProgramStateAs<VekmpgState>().resolutionIndex);
+  return RunConversionSequence(shell, source, target, kVekmpgPolicy, [&](BinaryFile& from, BinaryFile& to) {
+    return std::make_unique<VekToMpg>(from, to, dotsPerCentimetre)->Run();
+  });
 }
 
 }  // namespace kw::vekmpg

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "CONVERT/legacy/k2g_default_head.h"
-#include "CONVERT/legacy/legacy_files.h"
+#include "CONVERT/legacy/legacy_policy.h"
 #include "CONVERT/legacy/legacy_object_conversion.h"
 #include "formats/entity_record.h"
 #include "formats/legacy_file.h"
@@ -28,10 +28,10 @@ struct DrawingBuffers {
 // later ones do nothing.
 class DrawingConversion {
  public:
-  DrawingConversion(Shell& shell, LegacyFiles& files, DrawingBuffers& buffers)
-      : shell_(shell), source_(files.Source()), target_(files.Target()), buffers_(buffers) {}
+  DrawingConversion(Shell& shell, BinaryFile& source, BinaryFile& target, DrawingBuffers& buffers)
+      : shell_(shell), source_(source), target_(target), buffers_(buffers) {}
 
-  LegacyFault Run(FileKind accepted) {
+  ConversionStatus Run(FileKind accepted) {
     ReadLegacyHead(accepted);
     WriteK2gHead();
     WriteEndUnit();  // the empty BLOCK section
@@ -46,32 +46,32 @@ class DrawingConversion {
     const Bytes head = Bytes(buffers_.objectBuffer).first(legacy::kDrawingHeadSize);
     switch (legacy::ReadLegacyHead(source_, head, accepted)) {
       case HeadResult::Ok: break;
-      case HeadResult::Short: fault_ = LegacyFault::SourceFaulty; return;
-      case HeadResult::WrongIdentification: fault_ = LegacyFault::NoValidIdentification; return;
+      case HeadResult::Short: fault_ = ConversionStatus::SourceFaulty; return;
+      case HeadResult::WrongIdentification: fault_ = ConversionStatus::NoValidIdentification; return;
     }
     // The object bytes follow the fixed head length; the stored one is not consulted.
     remainingBytes_ = std::int64_t{TotalLength(head)} - static_cast<std::int64_t>(legacy::kDrawingHeadSize);
   }
 
   void WriteK2gHead() {
-    if (fault_ != LegacyFault::None) return;
+    if (fault_ != ConversionStatus::None) return;
     const Bytes head = Bytes(buffers_.outputBuffer).first(k2g::kHeadSize);
     BuildK2gHead(ConstBytes(buffers_.objectBuffer).first(legacy::kDrawingHeadSize), head);
     BuildLayerBlock(buffers_.layers);
-    if (!target_.WriteExact(head) || !target_.WriteExact(buffers_.layers)) fault_ = LegacyFault::WriteError;
+    if (!target_.WriteExact(head) || !target_.WriteExact(buffers_.layers)) fault_ = ConversionStatus::WriteError;
   }
 
   void WriteEndUnit() {
-    if (fault_ != LegacyFault::None) return;
-    if (!target_.WriteExact(kEndUnit)) fault_ = LegacyFault::WriteError;
+    if (fault_ != ConversionStatus::None) return;
+    if (!target_.WriteExact(kEndUnit)) fault_ = ConversionStatus::WriteError;
   }
 
   // Reads and converts objects until the byte count says the last one has
   // been read. A head that leaves no object bytes is an empty drawing.
   void ConvertObjects() {
-    while (fault_ == LegacyFault::None && remainingBytes_ > 0) {
+    while (fault_ == ConversionStatus::None && remainingBytes_ > 0) {
       const ConstBytes object = ReadLegacyObject();
-      if (fault_ != LegacyFault::None) return;
+      if (fault_ != ConversionStatus::None) return;
       fault_ = ConvertLegacyObject(shell_, target_, object, buffers_.outputBuffer);
       shell_.PumpTimer();
     }
@@ -80,7 +80,7 @@ class DrawingConversion {
   // The object record just read, its RecordSize taken off the count.
   ConstBytes ReadLegacyObject() {
     if (legacy::ReadLegacyObject(source_, buffers_.objectBuffer) != RecordResult::Ok) {
-      fault_ = LegacyFault::SourceFaulty;
+      fault_ = ConversionStatus::SourceFaulty;
       return {};
     }
     const std::int32_t recordSize = RecordSize(buffers_.objectBuffer);
@@ -92,18 +92,17 @@ class DrawingConversion {
   BinaryFile& source_;
   BinaryFile& target_;
   DrawingBuffers& buffers_;
-  LegacyFault fault_ = LegacyFault::None;
+  ConversionStatus fault_ = ConversionStatus::None;
   std::int64_t remainingBytes_ = 0;
 };
 
 }  // namespace
 
 bool ConvertLegacyDrawing(Shell& shell, const std::string& source, const std::string& target, FileKind accepted) {
-  LegacyFiles files;
-  if (!files.Open(shell, source, target)) return false;
   const auto buffers = std::make_unique<DrawingBuffers>();
-  DrawingConversion conversion(shell, files, *buffers);
-  return files.Finish(shell, conversion.Run(accepted));
+  return RunConversionSequence(shell, source, target, kLegacyPolicy, [&](BinaryFile& from, BinaryFile& to) {
+    return DrawingConversion(shell, from, to, *buffers).Run(accepted);
+  });
 }
 
 }  // namespace kw::legacy

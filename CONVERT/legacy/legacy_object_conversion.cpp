@@ -171,15 +171,15 @@ bool BuildLegacyUnit(const LegacyObject& record, UnitWriter& writer) {
   return true;
 }
 
-LegacyFault ConvertLegacyObject(Shell& shell, BinaryFile& target, ConstBytes record, Bytes output) {
+ConversionStatus ConvertLegacyObject(Shell& shell, BinaryFile& target, ConstBytes record, Bytes output) {
   UnitWriter writer(output);
-  if (!BuildLegacyUnit(LegacyObject(record), writer)) return LegacyFault::None;
+  if (!BuildLegacyUnit(LegacyObject(record), writer)) return ConversionStatus::None;
   // A unit beyond the output buffer (a polygon of thousands of corners)
   // cannot be a drawing the program wrote.
-  if (!writer.Fits()) return LegacyFault::SourceFaulty;
-  if (!target.WriteExact(writer.Unit())) return LegacyFault::WriteError;
+  if (!writer.Fits()) return ConversionStatus::SourceFaulty;
+  if (!target.WriteExact(writer.Unit())) return ConversionStatus::WriteError;
   shell.AddUnits(1);
-  return LegacyFault::None;
+  return ConversionStatus::None;
 }
 
 }  // namespace kw::legacy

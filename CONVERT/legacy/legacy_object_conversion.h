@@ -3,7 +3,7 @@
 // body, shared by KVGK2G, MPGK2G and KVLK2L.
 #pragma once
 
-#include "CONVERT/legacy/legacy_fault.h"
+#include "shell/conversion_sequence.h"
 #include "formats/file_access.h"
 #include "formats/legacy_file.h"
 #include "formats/unit_writer.h"
@@ -30,6 +30,6 @@ bool BuildLegacyUnit(const LegacyObject& record, UnitWriter& writer);
 // write, counting it in the unit count. A unit too large for `output` makes
 // the source faulty; a short write is a write error. Objects without a
 // conversion are passed over without a fault and without a count.
-LegacyFault ConvertLegacyObject(Shell& shell, BinaryFile& target, ConstBytes record, Bytes output);
+ConversionStatus ConvertLegacyObject(Shell& shell, BinaryFile& target, ConstBytes record, Bytes output);
 
 }  // namespace kw::legacy

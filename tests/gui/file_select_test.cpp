@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 
-#include "CONVERT/K2GK3G/k2g_to_k3g.h"
+#include "CONVERT/K2GK3G/deliverable.h"
 #include "shell/file_select_dialog.h"
 #include "double_click.h"
 #include "testkit/temp_folder.h"
@@ -36,7 +36,7 @@ TEST(GuiFileSelect, DoubleClickEntersASubFolderAndOkTakesTheTypedName) {
   for (const char* name : {"a.k2g", "sub/plan.k2g", "sub/Zweit.K2G", "sub/notiz.txt"})
     testkit::WriteFileBytes(root / name, {'x'});
 
-  MainWindow window(*FindProfile("K2GK3G"), &ConvertK2gToK3g, root.Path(), "/tmp");
+  MainWindow window(k2gk3g::ProgramDeliverable(), root.Path(), "/tmp");
   Shell& shell = window.Shell();
   FileSelectProcedure procedure(shell, FileDialogMode::ExistingFile, "Quelldatei wählen - K2G", "*.K2G",
                                 shell.State().sourceSelect);

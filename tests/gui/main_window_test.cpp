@@ -5,7 +5,7 @@
 #include <QScreen>
 #include <gtest/gtest.h>
 
-#include "CONVERT/K2GK3G/k2g_to_k3g.h"
+#include "CONVERT/K2GK3G/deliverable.h"
 #include "shell/counter_text.h"
 #include "shell/status_layout.h"
 #include "ui/qt/logo_bitmap.h"
@@ -39,7 +39,7 @@ Ink InkIn(const QImage& image, int top, int bottom, int fromX = 0) {
 // A K2GK3G main window, shown offscreen at a fixed size.
 class GuiMainWindow : public testing::Test {
  protected:
-  GuiMainWindow() : window_(*FindProfile("K2GK3G"), &ConvertK2gToK3g, "", "/tmp") {
+  GuiMainWindow() : window_(k2gk3g::ProgramDeliverable(), "", "/tmp") {
     window_.resize(800, 600);
     window_.show();
     QCoreApplication::processEvents();
@@ -167,7 +167,7 @@ TEST_F(GuiMainWindow, CounterIsPaintedAtOnceAndOnlyAboveZero) {
 }
 
 TEST(GuiMainWindowMenu, LayoutCHasOneFileMenuWithF2AndF3) {
-  MainWindow window(*FindProfile("K2GK3G"), &ConvertK2gToK3g, "", "/tmp");
+  MainWindow window(k2gk3g::ProgramDeliverable(), "", "/tmp");
   const QList<QAction*> menus = window.menuBar()->actions();
   ASSERT_EQ(menus.size(), 1);
   EXPECT_EQ(menus[0]->text(), "&Datei");

@@ -7,7 +7,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 
-#include "CONVERT/K2GK3G/k2g_to_k3g.h"
+#include "CONVERT/K2GK3G/deliverable.h"
 #include "shell/alerts.h"
 #include "ui/qt/main_window.h"
 #include "ui/qt/template_dialog.h"
@@ -82,7 +82,7 @@ TEST(GuiAlertBox, StaysOpenAfterEscapeAndCloseUntilAButtonIsClicked) {
 }
 
 TEST(GuiAboutBox, ShowsTheProgramTitleAndVersionAsCaption) {
-  MainWindow window(*FindProfile("K2GK3G"), &ConvertK2gToK3g, "", "/tmp");
+  MainWindow window(k2gk3g::ProgramDeliverable(), "", "/tmp");
   QString caption;
   bool closedByOk = false;
   QTimer::singleShot(0, &window, [&] {

@@ -39,10 +39,9 @@ bool StartedMinimised() { return false; }
 
 }  // namespace
 
-int RunConverterProgram(int argc, char** argv, const ConverterProfile& profile, ConvertFileFunction convertFile,
-                        ParameterCommand parameterCommand) {
+int RunConverterProgram(int argc, char** argv, const Deliverable& deliverable) {
   QApplication application(argc, argv);
-  QLockFile lock(LockFilePath(profile));
+  QLockFile lock(LockFilePath(*deliverable.profile));
   // The lock is held as long as the program runs, however long that is; a
   // lock left by a crashed copy is recognised by its dead process.
   lock.setStaleLockTime(0);
@@ -50,7 +49,7 @@ int RunConverterProgram(int argc, char** argv, const ConverterProfile& profile, 
 
   const QStringList arguments = QApplication::arguments();
   const std::string commandLine = arguments.size() > 1 ? arguments.at(1).toStdString() : std::string();
-  MainWindow window(profile, convertFile, commandLine, QDir::currentPath().toStdString(), parameterCommand);
+  MainWindow window(deliverable, commandLine, QDir::currentPath().toStdString());
   if (StartedMinimised())
     window.showMinimized();
   else

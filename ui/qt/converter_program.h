@@ -2,14 +2,12 @@
 // window opened maximised, the event loop.
 #pragma once
 
-#include "shell/converter_profile.h"
-#include "shell/shell.h"
+#include "shell/deliverable.h"
 
 namespace kw {
 
 // The command line's first argument, if any, is the start folder of the file
 // dialogs. Returns the exit status: 0 also when another copy already runs.
-int RunConverterProgram(int argc, char** argv, const ConverterProfile& profile, ConvertFileFunction convertFile,
-                        ParameterCommand parameterCommand = nullptr);
+int RunConverterProgram(int argc, char** argv, const Deliverable& deliverable);
 
 }  // namespace kw

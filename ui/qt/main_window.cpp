@@ -24,9 +24,9 @@ QString MenuLabel(std::string_view text, bool hasShortcut) {
 
 }  // namespace
 
-MainWindow::MainWindow(const ConverterProfile& profile, ConvertFileFunction convertFile, std::string_view commandLine,
-                       std::string_view currentFolder, ParameterCommand parameterCommand)
-    : client_(new ClientArea(this)), ui_(*client_), shell_(profile, ui_, convertFile, parameterCommand) {
+MainWindow::MainWindow(const Deliverable& deliverable, std::string_view commandLine, std::string_view currentFolder)
+    : client_(new ClientArea(this)), ui_(*client_), shell_(deliverable, ui_) {
+  const ConverterProfile& profile = *deliverable.profile;
   setWindowTitle(ToQString(profile.windowTitle));
   setWindowIcon(ProgramIcon());
   setCentralWidget(client_);

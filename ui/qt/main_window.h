@@ -19,8 +19,7 @@ class MainWindow : public QMainWindow {
  public:
   // Starts the shell with the command line (the start folder of the file
   // dialogs, or empty for `currentFolder`).
-  MainWindow(const ConverterProfile& profile, ConvertFileFunction convertFile, std::string_view commandLine,
-             std::string_view currentFolder, ParameterCommand parameterCommand = nullptr);
+  MainWindow(const Deliverable& deliverable, std::string_view commandLine, std::string_view currentFolder);
 
   kw::Shell& Shell() { return shell_; }
   ClientArea& Client() { return *client_; }

@@ -7,7 +7,6 @@
 #include <array>
 #include <iostream>
 
-#include "CONVERT/VEKMPG/resolution_dialog.h"
 #include "CONVERT/deliverables.h"
 #include "shell/about_box.h"
 #include "shell/alerts.h"
@@ -52,7 +51,7 @@ std::array<AlertExample, 6> AlertExamples(const ConverterProfile& profile) {
 
 bool TakePictures(const Deliverable& deliverable, const QDir& folder) {
   const ConverterProfile& profile = *deliverable.profile;
-  MainWindow window(profile, deliverable.convertFile, "", QDir::currentPath().toStdString());
+  MainWindow window(deliverable, "", QDir::currentPath().toStdString());
   window.resize(800, 600);
   window.show();
   window.Shell().State().fileCount = 2;
@@ -74,11 +73,12 @@ bool TakePictures(const Deliverable& deliverable, const QDir& folder) {
     alert.show();
     saved = Save(alert, folder, QString::fromStdString(dialog.name).toLower() + QStringLiteral(".png")) && saved;
   }
-  if (profile.name == "VEKMPG") {
-    vekmpg::MAINRESOLUTIONMANAGE resolution(window.Shell().State().vekResolutionIndex);
-    TemplateDialog resolutionBox(vekmpg::ResolutionTemplate(), resolution, &window);
-    resolutionBox.show();
-    saved = Save(resolutionBox, folder, QStringLiteral("resolution.png")) && saved;
+  if (deliverable.parameterDialog != nullptr) {
+    const ParameterDialog parameters = deliverable.parameterDialog(window.Shell());
+    TemplateDialog parameterBox(parameters.dialog, *parameters.procedure, &window);
+    parameterBox.show();
+    saved = Save(parameterBox, folder, QString::fromStdString(parameters.dialog.name).toLower() + QStringLiteral(".png")) &&
+            saved;
   }
   return TakeFileDialogPictures(window.Shell(), window, folder) && saved;
 }
@@ -95,15 +95,15 @@ int main(int argc, char** argv) {
     return 2;
   }
   bool saved = true;
-  for (const kw::Deliverable& deliverable : kw::BuiltDeliverables()) {
-    const QString name = QString::fromStdString(deliverable.profile->name);
+  for (const kw::Deliverable* deliverable : kw::BuiltDeliverables()) {
+    const QString name = QString::fromStdString(deliverable->profile->name);
     QDir folder(arguments.at(1));
     if (!folder.mkpath(name) || !folder.cd(name)) {
       std::cerr << "kw_screenshots: cannot create " << folder.filePath(name).toStdString() << '\n';
       saved = false;
       continue;
     }
-    saved = kw::TakePictures(deliverable, folder) && saved;
+    saved = kw::TakePictures(*deliverable, folder) && saved;
   }
   return saved ? 0 : 1;
 }
