@@ -6,7 +6,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
+#include <atomic>
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <mutex>
 #include <random>
@@ -82,11 +85,46 @@ std::string RandomTemporaryName() {
   return name += kTemporarySuffix;
 }
 
+// The named temporary files being written, where an ending program finds
+// them without taking a lock or allocating: a slot is free (0), being filled
+// (1) or holds a name (2).
+struct NamedTemporary {
+  std::atomic<int> state{0};
+  int folder = -1;
+  std::array<char, 32> name{};
+};
+std::array<NamedTemporary, 16> namedTemporaries;
+
+// The slot now holding `name` in `folder`, or -1 when all are taken (the
+// file is then only removed by the next conversion into that folder).
+int RememberTemporary(int folder, const std::string& name) {
+  for (std::size_t i = 0; i < namedTemporaries.size(); ++i) {
+    NamedTemporary& slot = namedTemporaries[i];
+    int expected = 0;
+    if (name.size() >= slot.name.size() || !slot.state.compare_exchange_strong(expected, 1)) continue;
+    slot.folder = folder;
+    std::memcpy(slot.name.data(), name.c_str(), name.size() + 1);
+    slot.state.store(2);
+    return static_cast<int>(i);
+  }
+  return -1;
+}
+
+void ForgetTemporary(int& slot) {
+  if (slot >= 0) namedTemporaries[static_cast<std::size_t>(slot)].state.store(0);
+  slot = -1;
+}
+
 bool ProcFileLinksAvailable() { return ::access("/proc/self/fd", X_OK) == 0; }
 
 std::string ProcPathOf(int descriptor) { return "/proc/self/fd/" + std::to_string(descriptor); }
 
 }  // namespace
+
+void RemoveTargetsInProgress() {
+  for (NamedTemporary& slot : namedTemporaries)
+    if (slot.state.load() == 2) ::unlinkat(slot.folder, slot.name.data(), 0);
+}
 
 TargetFile::~TargetFile() { Discard(); }
 
@@ -100,6 +138,7 @@ TargetFile& TargetFile::operator=(TargetFile&& other) noexcept {
     name_ = std::move(other.name_);
     temporaryName_ = std::move(other.temporaryName_);
     unnamed_ = std::exchange(other.unnamed_, false);
+    slot_ = std::exchange(other.slot_, -1);
     straightInto_ = std::exchange(other.straightInto_, false);
   }
   return *this;
@@ -152,6 +191,7 @@ TargetFile TargetFile::Create(const std::string& path, const std::string& source
   }
   // The lock tells a later conversion in this folder that the file is in use.
   ::flock(descriptor, LOCK_EX);
+  if (!target.unnamed_) target.slot_ = RememberTemporary(folder, target.temporaryName_);
   target.file_ = BinaryFile::ForWriting(descriptor, writeBufferSize);
   return target;
 }
@@ -168,9 +208,11 @@ bool TargetFile::Commit() {
     // to an unnamed file over an existing one.
     for (int attempt = 0; attempt < 16; ++attempt) {
       temporaryName_ = RandomTemporaryName();
+      slot_ = RememberTemporary(folder_, temporaryName_);
       if (::linkat(AT_FDCWD, ProcPathOf(file_.Descriptor()).c_str(), folder_, temporaryName_.c_str(),
                    AT_SYMLINK_FOLLOW) == 0)
         break;
+      ForgetTemporary(slot_);
       temporaryName_.clear();
       if (errno != EEXIST) return false;
     }
@@ -184,6 +226,7 @@ bool TargetFile::Commit() {
     if (lockHolder >= 0) ::close(lockHolder);
     return false;
   }
+  ForgetTemporary(slot_);
   temporaryName_.clear();
   if (lockHolder >= 0) ::close(lockHolder);
   ::close(std::exchange(folder_, -1));
@@ -193,6 +236,7 @@ bool TargetFile::Commit() {
 void TargetFile::Discard() {
   if (file_.IsOpen()) file_.Close();
   if (!temporaryName_.empty() && folder_ >= 0) ::unlinkat(folder_, temporaryName_.c_str(), 0);
+  ForgetTemporary(slot_);
   temporaryName_.clear();
   unnamed_ = straightInto_ = false;
   if (folder_ >= 0) ::close(std::exchange(folder_, -1));

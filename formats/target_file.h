@@ -17,6 +17,11 @@
 
 namespace kw {
 
+// Removes the temporary files of every target being written, for a program
+// that is ending in the middle of a conversion (closed, interrupted or
+// terminated). Safe to call from a signal handler.
+void RemoveTargetsInProgress();
+
 class TargetFile {
  public:
   TargetFile() = default;
@@ -51,6 +56,7 @@ class TargetFile {
   std::string name_;          // the target's name in that folder
   std::string temporaryName_; // the hidden name, where the file has one
   bool unnamed_ = false;      // written as an unnamed file, linked at Commit
+  int slot_ = -1;             // where RemoveTargetsInProgress finds the name
   bool straightInto_ = false; // a device or FIFO: no temporary file
 };
 
