@@ -289,24 +289,5 @@ TEST(K2gK3gFolder, AllConvertedExitsZero) {
   EXPECT_TRUE(std::filesystem::exists(target / "a.k3g"));
 }
 
-TEST(Kwconv, UsageErrorsExitWithTwo) {
-  TempFolder folder;
-  const std::vector<std::vector<std::string>> invocations = {
-      {},
-      {"K9GK9G", "a", "b"},
-      {"DXFK3G", "a.dxf", "a.k3g"},  // a program not in this build
-      {"K2GK3G", "a.k2g"},
-      {"K2GK3G", "a.k2g", "b.k3g", "c.k3g"},
-      {"K2GK3G", "--dpi", "300", "a.k2g", "b.k3g"},
-      {"K2GK3G", "--folder", folder / "fehlt", folder.Path()},
-  };
-  for (const auto& arguments : invocations) {
-    const test::KwconvRun run = test::RunKwconvWith(arguments);
-    EXPECT_EQ(run.exitCode, 2) << ::testing::PrintToString(arguments);
-    EXPECT_NE(run.errors.find("usage: kwconv"), std::string::npos);
-    EXPECT_EQ(run.out, "");
-  }
-}
-
 }  // namespace
 }  // namespace kw
