@@ -40,7 +40,8 @@ struct GoldenCase {
 void PrintTo(const GoldenCase& c, std::ostream* out) { *out << c.source.string(); }
 
 std::string Lower(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  std::transform(text.begin(), text.end(), text.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   return text;
 }
 
@@ -52,7 +53,8 @@ std::vector<GoldenCase> GoldenCases() {
     const fs::path folder = fs::path(KW_SAMPLES_DIR) / conversion.sourceKind;
     std::error_code error;
     for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
-      if (!entry.is_regular_file() || Lower(entry.path().extension().string()) != std::string(".") + conversion.sourceKind)
+      if (!entry.is_regular_file() ||
+          Lower(entry.path().extension().string()) != std::string(".") + conversion.sourceKind)
         continue;
       fs::path expected = folder / "expected" / entry.path().filename();
       expected.replace_extension(conversion.targetExtension);
@@ -112,7 +114,8 @@ TEST(GoldenFiles, EveryProgramHasSamplesAndEveryExpectedFileASample) {
     const fs::path expectedFolder = fs::path(KW_SAMPLES_DIR) / conversion.sourceKind / "expected";
     std::error_code error;
     for (const fs::directory_entry& entry : fs::directory_iterator(expectedFolder, error))
-      EXPECT_TRUE(std::any_of(cases.begin(), cases.end(), [&](const GoldenCase& c) { return c.expected == entry.path(); }))
+      EXPECT_TRUE(
+          std::any_of(cases.begin(), cases.end(), [&](const GoldenCase& c) { return c.expected == entry.path(); }))
           << entry.path() << " belongs to no sample";
   }
 }
