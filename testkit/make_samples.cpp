@@ -117,10 +117,10 @@ int main(int argc, char** argv) {
   werkstatt.objects = EveryLegacyObjectType();
   WriteFileBytes(legacyDrawings + "werkstatt.kvg", BuildLegacyDrawing(werkstatt));
 
-  LegacyDrawing schraeg;
-  schraeg.info.title = "Schräge Kurven";
-  schraeg.objects = SlantedCurves();
-  WriteFileBytes(legacyDrawings + "kurven.kvg", BuildLegacyDrawing(schraeg));
+  LegacyDrawing boegen;
+  boegen.info.title = "Schräge Kurven";
+  boegen.objects = SlantedCurves();
+  WriteFileBytes(legacyDrawings + "boegen.kvg", BuildLegacyDrawing(boegen));
 
   LegacyLibrary ventile;
   ventile.info.title = "Ventile";
