@@ -178,15 +178,16 @@ std::string Message(const char* text, const std::string& path) {
   return message + "\n";
 }
 
-// What a situation sets up, and what must hold after the run.
+// What a situation sets up, and what must hold after the run. Every member
+// has its default, so that a situation names only what it needs.
 struct Scene {
-  std::vector<std::string> arguments;  // after the program's name
+  std::vector<std::string> arguments{};  // after the program's name
   int exitCode = 1;
-  std::string errors;                                         // standard error, exactly
-  std::vector<std::string> absent;                            // neither a file nor a link is left there
-  std::vector<std::string> written;                           // targets the run wrote
-  std::vector<std::pair<std::string, ByteString>> unchanged;  // files that still hold these bytes
-  std::vector<std::string> links;                             // still symbolic links
+  std::string errors{};                                         // standard error, exactly
+  std::vector<std::string> absent{};                            // neither a file nor a link is left there
+  std::vector<std::string> written{};                           // targets the run wrote
+  std::vector<std::pair<std::string, ByteString>> unchanged{};  // files that still hold these bytes
+  std::vector<std::string> links{};                             // still symbolic links
 };
 
 struct Situation {
@@ -210,7 +211,8 @@ Scene RefusedTarget(const ProgramRow& row, const TempFolder& folder, const std::
   const std::string source = SourceIn(row, folder);
   const ByteString bytes = row.validSource();
   testkit::WriteFileBytes(source, bytes);
-  return {{source, target}, 1, Message(row.uncreatableTarget, target), {}, {}, {{source, bytes}}, {}};
+  return {
+      .arguments = {source, target}, .errors = Message(row.uncreatableTarget, target), .unchanged = {{source, bytes}}};
 }
 
 const Situation kSituations[] = {
@@ -218,7 +220,7 @@ const Situation kSituations[] = {
      [](const ProgramRow& row, const TempFolder& folder) {
        const std::string source = SourceIn(row, folder, "fehlt");
        const std::string target = TargetIn(row, folder.Path(), "fehlt");
-       return Scene{{source, target}, 1, Message(row.missingSource, source), {target}, {}, {}, {}};
+       return Scene{.arguments = {source, target}, .errors = Message(row.missingSource, source), .absent = {target}};
      }},
     {"TargetInAFolderThatDoesNotExist",
      [](const ProgramRow& row, const TempFolder& folder) {
@@ -259,7 +261,10 @@ const Situation kSituations[] = {
        const ByteString bytes = row.validSource();
        testkit::WriteFileBytes(source, bytes);
        fs::create_symlink("/dev/full", target);
-       return Scene{{source, target}, 1, Message(row.writeError, target), {target}, {}, {{source, bytes}}, {}};
+       return Scene{.arguments = {source, target},
+                    .errors = Message(row.writeError, target),
+                    .absent = {target},
+                    .unchanged = {{source, bytes}}};
      }},
     {"FaultySource",
      [](const ProgramRow& row, const TempFolder& folder) {
@@ -267,7 +272,10 @@ const Situation kSituations[] = {
        const std::string target = TargetIn(row, folder.Path());
        const ByteString bytes = row.faultySource();
        testkit::WriteFileBytes(source, bytes);
-       return Scene{{source, target}, 1, Message(row.faultySourceText, source), {target}, {}, {{source, bytes}}, {}};
+       return Scene{.arguments = {source, target},
+                    .errors = Message(row.faultySourceText, source),
+                    .absent = {target},
+                    .unchanged = {{source, bytes}}};
      }},
     // Three files, the second in the order the folder lists them faulty: it
     // is reported, the answer "&Ja" goes on, the other two are converted.
@@ -282,13 +290,10 @@ const Situation kSituations[] = {
        const std::vector<std::string> names = ListMatchingFiles(sources, std::string("*.") + row.sourceExtension);
        const ByteString faulty = row.faultySource();
        testkit::WriteFileBytes(sources + names.at(1), faulty);
-       Scene scene{{"--folder", sources, targets},
-                   1,
-                   Message(row.faultySourceText, names[1]) + row.continueQuestion + "\n",
-                   {TargetIn(row, targets, fs::path(names[1]).stem().string())},
-                   {},
-                   {{sources + names[1], faulty}},
-                   {}};
+       Scene scene{.arguments = {"--folder", sources, targets},
+                   .errors = Message(row.faultySourceText, names[1]) + row.continueQuestion + "\n",
+                   .absent = {TargetIn(row, targets, fs::path(names[1]).stem().string())},
+                   .unchanged = {{sources + names[1], faulty}}};
        for (const std::size_t good : {0u, 2u})
          scene.written.push_back(TargetIn(row, targets, fs::path(names[good]).stem().string()));
        return scene;
