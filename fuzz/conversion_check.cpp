@@ -40,6 +40,8 @@ class CountingUi : public ShellUi {
   std::abort();
 }
 
+bool refusalRequired = false;
+
 const testkit::TempFolder& Folder() {
   static const testkit::TempFolder folder;
   return folder;
@@ -63,10 +65,13 @@ void CheckConversion(std::string_view deliverable, const std::uint8_t* data, std
 
   if (testkit::ReadFileBytes(source) != bytes) Broken(deliverable, "the source was changed");
   const bool targetExists = std::filesystem::exists(target, error);
+  if (converted && refusalRequired) Broken(deliverable, "a faulty source was converted");
   if (converted && !targetExists) Broken(deliverable, "success without a target");
   if (converted && ui.dialogs != 0) Broken(deliverable, "success with a message");
   if (!converted && targetExists) Broken(deliverable, "a failure left a target behind");
   if (!converted && ui.dialogs != 1) Broken(deliverable, "a failure without exactly one message");
 }
+
+void RequireRefusal() { refusalRequired = true; }
 
 }  // namespace kw::fuzz

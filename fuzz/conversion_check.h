@@ -13,4 +13,8 @@ namespace kw::fuzz {
 // process with a diagnosis when a promise is broken.
 void CheckConversion(std::string_view deliverable, const std::uint8_t* data, std::size_t size);
 
+// From now on a conversion that succeeds breaks a promise too: the replay of
+// faulty sources, which every program must refuse.
+void RequireRefusal();
+
 }  // namespace kw::fuzz

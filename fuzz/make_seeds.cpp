@@ -1,9 +1,17 @@
-// Writes the seed corpus of the fuzz targets: kw_make_seeds FOLDER writes
-// FOLDER/<target>/ with small valid sources of each program.
+// Writes the seeds of the fuzz targets: kw_make_seeds FOLDER (the fuzz/
+// folder) writes FOLDER/corpus/<target>/ with small valid sources of each
+// program and FOLDER/refused/<target>/ with faulty ones: heads cut short,
+// wrong identifications, record sizes out of bounds, broken unit framing,
+// VEK paths without their end tag. The test suite replays the faulty ones
+// and requires each to be refused with one message and no target.
+#include <cctype>
 #include <filesystem>
 #include <iostream>
+#include <optional>
+#include <set>
 #include <string>
 
+#include "formats/byte_fields.h"
 #include "testkit/drawing_builder.h"
 #include "testkit/legacy_builder.h"
 #include "testkit/library_builder.h"
@@ -17,6 +25,114 @@ using namespace kw::testkit;
 void Write(const std::string& folder, const std::string& target, const std::string& name, const ByteString& bytes) {
   std::filesystem::create_directories(folder + "/" + target);
   WriteFileBytes(folder + "/" + target + "/" + name, bytes);
+}
+
+ByteString Cut(ByteString bytes, std::size_t size) {
+  bytes.resize(size);
+  return bytes;
+}
+
+ByteString Release2DrawingWith(std::string identification, std::optional<std::int16_t> layerCount) {
+  Release2Drawing drawing = MakeRelease2({}, EmptyBody());
+  drawing.identification = std::move(identification);
+  drawing.layerCountField = layerCount;
+  return BuildK2gDrawing(drawing);
+}
+
+// A release-3 library whose block section holds these units and its end.
+ByteString Release3LibraryOfUnits(const std::vector<ByteString>& units) {
+  Library library;
+  library.release3 = true;
+  ByteString file = BuildLibrary(library);
+  file.resize(file.size() - 4);  // the block section's end unit comes last
+  for (const ByteString& unit : units) file.insert(file.end(), unit.begin(), unit.end());
+  const ByteString end = EndUnit();
+  file.insert(file.end(), end.begin(), end.end());
+  return file;
+}
+
+LegacyObject LineOfRecordSize(std::int32_t recordSize) {
+  LegacyObject line = LegacyLine(0, 0, 1, 1);
+  line.recordSizeField = recordSize;
+  return line;
+}
+
+ByteString LegacyDrawingOf(std::string_view identification, std::vector<LegacyObject> objects,
+                           std::optional<std::int32_t> totalLength = {}) {
+  LegacyDrawing drawing;
+  drawing.identification = std::string(identification);
+  drawing.objects = std::move(objects);
+  drawing.totalLengthField = totalLength;
+  return BuildLegacyDrawing(drawing);
+}
+
+ByteString LegacyLibraryOf(std::string_view identification, std::vector<LegacySymbol> symbols) {
+  LegacyLibrary library;
+  library.identification = std::string(identification);
+  library.symbols = std::move(symbols);
+  return BuildLegacyLibrary(library);
+}
+
+// "PathWithoutEndTag" as "path-without-end-tag".
+std::string KebabCase(const std::string& name) {
+  std::string kebab;
+  for (const char c : name) {
+    if (std::isupper(static_cast<unsigned char>(c)) && !kebab.empty()) kebab += '-';
+    kebab += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  }
+  return kebab;
+}
+
+void WriteFaultyVekFiles(const std::string& folder) {
+  const std::set<std::string> chosen{"HeadCutShort",     "VersionMarkEndingIn2", "RecordCutShortByTheEnd",
+                                     "RecordLongerThanTheBuffer", "LineWithOnlyOnePoint", "PathWithoutEndTag",
+                                     "PathWithTagKind5", "ArcWhoseChordIsAPoint"};
+  std::vector<NamedVekFile> files = FaultyVekSources();
+  for (NamedVekFile& file : UnconvertibleVekSources()) files.push_back(std::move(file));
+  for (const NamedVekFile& file : files)
+    if (chosen.contains(file.name)) Write(folder, "vekmpg", KebabCase(file.name) + ".vek", file.bytes);
+}
+
+// Sources every program of a target refuses, each for one fault.
+void WriteFaultySources(const std::string& folder) {
+  const ByteString k2g = Release2DrawingWith("Kestrelwright KVG 2.01", {});
+  Write(folder, "k2gk3g", "head-cut-short.k2g", Cut(k2g, 9949));
+  Write(folder, "k2gk3g", "release-3-identification.k2g", Release2DrawingWith("Kestrelwright KVG 3.00", {}));
+  Write(folder, "k2gk3g", "layer-count-301.k2g", Release2DrawingWith("Kestrelwright KVG 2.01", 301));
+  Write(folder, "k2gk3g", "layer-count-minus-one.k2g", Release2DrawingWith("Kestrelwright KVG 2.01", -1));
+
+  Library release3;
+  release3.release3 = true;
+  Write(folder, "k2lk3l", "head-cut-short.k2l", Cut(BuildLibrary(Library{}), 681));
+  Write(folder, "k2lk3l", "release-3-identification.k2l", BuildLibrary(release3));
+  Write(folder, "k2lk3l", "drawing.k2l", k2g);
+
+  ByteString headBeyondBuffer = RawUnit(2, 126);
+  kw::SetU16(headBeyondBuffer, 0, 65535);
+  Write(folder, "k3ltxt", "release-2-identification.k3l", BuildLibrary(Library{}));
+  Write(folder, "k3ltxt", "head-cut-short.k3l", Cut(BuildLibrary(SymbolLibrary(1, true)), 300));
+  Write(folder, "k3ltxt", "unit-head-length-2.k3l", Release3LibraryOfUnits({BlkUnit("A"), RawUnit(0, 2)}));
+  Write(folder, "k3ltxt", "unit-head-beyond-buffer.k3l", Release3LibraryOfUnits({headBeyondBuffer}));
+  Write(folder, "k3ltxt", "object-outside-a-symbol.k3l", Release3LibraryOfUnits({LineUnit(0, 0, 1, 1)}));
+  Write(folder, "k3ltxt", "unknown-unit-kind.k3l", Release3LibraryOfUnits({RawUnit(7, 32)}));
+
+  const ByteString oneLine = LegacyDrawingOf(kRelease1Drawing, {LegacyLine(0, 0, 1, 1)});
+  Write(folder, "legacy_drawing", "head-cut-short.kvg", Cut(oneLine, 795));
+  Write(folder, "legacy_drawing", "record-cut-short.kvg", Cut(oneLine, oneLine.size() - 1));
+  Write(folder, "legacy_drawing", "library-identification.kvg", LegacyDrawingOf(kRelease1Library, {}));
+  Write(folder, "legacy_drawing", "record-size-89.kvg", LegacyDrawingOf(kRelease1Drawing, {LineOfRecordSize(89)}));
+  Write(folder, "legacy_drawing", "record-size-negative.mpg", LegacyDrawingOf(kMpgDrawing, {LineOfRecordSize(-126)}));
+  Write(folder, "legacy_drawing", "object-beyond-the-file.mpg",
+        LegacyDrawingOf(kMpgDrawing, {LegacyLine(0, 0, 1, 1)}, 796 + 2 * 126));
+
+  LegacySymbol shortSymbol{1, "A", {}, {LegacyLine(0, 0, 1, 1)}, 199};
+  LegacySymbol lineOfSizeZero{1, "A", {}, {LineOfRecordSize(0)}, {}};
+  Write(folder, "kvlk2l", "head-cut-short.kvl", Cut(LegacyLibraryOf(kRelease1Library, {}), 735));
+  Write(folder, "kvlk2l", "drawing-identification.kvl", LegacyLibraryOf(kRelease1Drawing, {}));
+  Write(folder, "kvlk2l", "symbol-size-199.kvl", LegacyLibraryOf(kRelease1Library, {shortSymbol}));
+  Write(folder, "kvlk2l", "object-size-0.kvl", LegacyLibraryOf(kRelease1Library, {lineOfSizeZero}));
+
+  WriteFaultyVekFiles(folder);
 }
 
 Library SmallLibrary(bool release3) {
@@ -33,7 +149,7 @@ int main(int argc, char** argv) {
     std::cerr << "usage: kw_make_seeds FOLDER\n";
     return 2;
   }
-  const std::string folder = argv[1];
+  const std::string folder = std::string(argv[1]) + "/corpus";
 
   DrawingTables sparse;
   sparse.pens[2] = {"Stift", {}, {}, 3};
@@ -66,5 +182,7 @@ int main(int argc, char** argv) {
   for (const VekRecordSpec& record : EveryAcceptedFunction()) every.records.push_back(VekRecordBytes(record));
   Write(folder, "vekmpg", "every-function.vek", BuildVekFile(every));
   Write(folder, "vekmpg", "head-only.vek", BuildVekFile(VekFile{}));
+
+  WriteFaultySources(std::string(argv[1]) + "/refused");
   return 0;
 }

@@ -2,7 +2,8 @@
 # Fuzzes the converters with libFuzzer, AddressSanitizer and
 # UndefinedBehaviorSanitizer: fuzz/run.sh MINUTES [TARGET...]
 # (targets: the fuzz_*.cpp names without "fuzz_"; all when none is named).
-# Each target starts from its seeds in fuzz/corpus/<target>; what it finds
+# Each target starts from its seeds in fuzz/corpus/<target> and the faulty
+# sources in fuzz/refused/<target>; what it finds
 # grows a working corpus in build-fuzz/corpus/<target>; a crash is written to
 # fuzz/crashes/<target>/, where the test suite replays it from then on.
 set -euo pipefail
@@ -38,5 +39,5 @@ for target in "${targets[@]}"; do
   echo "== fuzz_$target for $minutes min"
   build-fuzz/bin/fuzz_"$target" -max_total_time=$((minutes * 60)) -timeout=1 -rss_limit_mb=2048 \
     -artifact_prefix="fuzz/crashes/$target/" -print_final_stats=1 \
-    "build-fuzz/corpus/$target" "fuzz/corpus/$target"
+    "build-fuzz/corpus/$target" "fuzz/corpus/$target" "fuzz/refused/$target"
 done

@@ -14,8 +14,8 @@ out=build/samples-out
 kwconv=build/bin/kwconv
 rm -rf "$out"
 mkdir -p "$out"/{k2l,k3l,txt,mpg,k2g,k3g}
-cp samples/k2l/* "$out/k2l/"
-cp samples/k2g/* "$out/k2g/"
+cp samples/k2l/*.k2l "$out/k2l/"
+cp samples/k2g/*.k2g "$out/k2g/"
 
 $kwconv KVLK2L --folder samples/kvl "$out/k2l"
 $kwconv K2LK3L --folder "$out/k2l" "$out/k3l"

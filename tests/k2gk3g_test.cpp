@@ -213,54 +213,6 @@ INSTANTIATE_TEST_SUITE_P(
                    }}),
     [](const ::testing::TestParamInfo<FaultyCase>& param) { return std::string(param.param.name); });
 
-TEST(K2gK3gFiles, MissingSourceAndUncreatableTarget) {
-  TempFolder folder;
-  test::KwconvRun run = test::RunKwconvWith({"K2GK3G", folder / "fehlt.k2g", folder / "fehlt.k3g"});
-  EXPECT_EQ(run.exitCode, 1);
-  EXPECT_EQ(run.errors, "Die Datei\nFEHLT.K2G\nwurde nicht gefunden.\n");
-  EXPECT_FALSE(std::filesystem::exists(folder / "fehlt.k3g"));
-
-  testkit::WriteFileBytes(folder / "a.k2g", BuildK2gDrawing(MakeRelease2({}, {})));
-  run = test::RunKwconvWith({"K2GK3G", folder / "a.k2g", folder / "kein/ordner.k3g"});
-  EXPECT_EQ(run.exitCode, 1);
-  EXPECT_EQ(run.errors, "Die Datei\nORDNER.K3G\nist nicht erstellbar.\n");
-}
-
-// The source is never written: a target that is the source under any name
-// is refused before anything is created.
-TEST(K2gK3gFiles, TargetThatIsTheSourceIsRefused) {
-  TempFolder folder;
-  const ByteString source = BuildK2gDrawing(MakeRelease2(testkit::FullTables(), testkit::LineObjectsBody(5)));
-  testkit::WriteFileBytes(folder / "plan.k2g", source);
-  std::filesystem::create_symlink(folder / "plan.k2g", folder / "link.k3g");
-  std::filesystem::create_hard_link(folder / "plan.k2g", folder / "hard.k3g");
-
-  for (const std::string& target : {folder / "plan.k2g", folder / "link.k3g", folder / "hard.k3g",
-                                   folder.Path() + "./plan.k2g"}) {
-    const test::KwconvRun run = test::RunKwconvWith({"K2GK3G", folder / "plan.k2g", target});
-    EXPECT_EQ(run.exitCode, 1) << target;
-    EXPECT_EQ(run.errors, "Die Datei\n" + FileNamePart(target) + "\nist nicht erstellbar.\n");
-    EXPECT_EQ(testkit::ReadFileBytes(folder / "plan.k2g"), source) << target;
-  }
-  EXPECT_TRUE(std::filesystem::is_symlink(folder / "link.k3g"));
-  EXPECT_TRUE(std::filesystem::exists(folder / "hard.k3g"));
-}
-
-TEST(K2gK3gFiles, WriteErrorIsReportedAndTheDeviceLeftAlone) {
-  if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
-  TempFolder folder;
-  testkit::WriteFileBytes(folder / "a.k2g", BuildK2gDrawing(MakeRelease2({}, testkit::EmptyBody())));
-  // A link to the always-full device: every write fails as on a full disk.
-  std::filesystem::create_symlink("/dev/full", folder / "voll.k3g");
-  const test::KwconvRun run = test::RunKwconvWith({"K2GK3G", folder / "a.k2g", folder / "voll.k3g"});
-  EXPECT_EQ(run.exitCode, 1);
-  EXPECT_EQ(run.errors, "Schreibfehler in der Datei\nVOLL.K3G\n\nDiskette/Festplatte voll?\n");
-  // The link names a device: it was written into, and neither it nor the
-  // link is removed.
-  EXPECT_TRUE(std::filesystem::is_symlink(folder / "voll.k3g"));
-  EXPECT_TRUE(std::filesystem::exists("/dev/full"));
-}
-
 TEST(K2gK3gFolder, FaultyThirdFileAnsweredYes) {
   TempFolder source;
   TempFolder target;

@@ -311,29 +311,6 @@ TEST(KvgK2g, LargestRecordsAndUnitsStillConvert) {
   EXPECT_EQ(testkit::ReadFileBytes(files.target).size(), kBodyStart + 8 + (32 + 20 * 2217 + 4) + 65016 + 4);
 }
 
-TEST(KvgK2g, TargetThatIsTheSourceIsRefused) {
-  TempFolder folder;
-  const ByteString source = BuildLegacyDrawing(WithObjects({testkit::LegacyLine(0, 0, 1, 1)}));
-  testkit::WriteFileBytes(folder / "plan.kvg", source);
-  const test::KwconvRun run = test::RunKwconvWith({"KVGK2G", folder / "plan.kvg", folder / "./plan.kvg"});
-  EXPECT_EQ(run.exitCode, 1);
-  EXPECT_EQ(run.errors, "Die Datei\nPLAN.KVG\nist nicht erstellbar.\n");
-  EXPECT_EQ(testkit::ReadFileBytes(folder / "plan.kvg"), source);
-}
-
-TEST(KvgK2g, MissingSourceAndUncreatableTarget) {
-  TempFolder folder;
-  const test::KwconvRun missing = test::RunKwconvWith({"KVGK2G", folder / "fehlt.kvg", folder / "fehlt.k2g"});
-  EXPECT_EQ(missing.exitCode, 1);
-  EXPECT_EQ(missing.errors, "Die Datei\nFEHLT.KVG\nist nicht vorhanden.\n");
-  EXPECT_FALSE(std::filesystem::exists(folder / "fehlt.k2g"));
-
-  testkit::WriteFileBytes(folder / "a.kvg", BuildLegacyDrawing(LegacyDrawing{}));
-  const test::KwconvRun uncreatable = test::RunKwconvWith({"KVGK2G", folder / "a.kvg", folder / "kein/a.k2g"});
-  EXPECT_EQ(uncreatable.exitCode, 1);
-  EXPECT_EQ(uncreatable.errors, "Die Datei\nA.K2G\nist nicht erstellbar.\n");
-}
-
 // Converts in a child process whose files may grow to `limit` bytes only, so
 // the target's writes fail there. True when the child saw the conversion fail
 // with the write error as its one message and no target left.

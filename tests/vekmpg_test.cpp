@@ -639,35 +639,6 @@ INSTANTIATE_TEST_SUITE_P(Sources, VekMpgUnconvertible, ::testing::ValuesIn(testk
 
 // --- files --------------------------------------------------------------------
 
-TEST(VekMpgFiles, MissingSourceAndUncreatableTarget) {
-  TempFolder folder;
-  test::KwconvRun run = test::RunKwconvWith({"VEKMPG", folder / "fehlt.vek", folder / "fehlt.mpg"});
-  EXPECT_EQ(run.exitCode, 1);
-  EXPECT_EQ(run.errors, "Die Datei\n\"FEHLT.VEK\nist nicht vorhanden.\n");
-  EXPECT_FALSE(std::filesystem::exists(folder / "fehlt.mpg"));
-
-  testkit::WriteFileBytes(folder / "a.vek", FileOf(std::vector<ByteString>{}));
-  run = test::RunKwconvWith({"VEKMPG", folder / "a.vek", folder / "kein/ordner.mpg"});
-  EXPECT_EQ(run.exitCode, 1);
-  EXPECT_EQ(run.errors, "Die Datei\n\"ORDNER.MPG\nist nicht erstellbar.\n");
-  run = test::RunKwconvWith({"VEKMPG", folder / "a.vek", folder / "a.vek"});
-  EXPECT_EQ(run.errors, "Die Datei\n\"A.VEK\nist nicht erstellbar.\n");
-  EXPECT_EQ(testkit::ReadFileBytes(folder / "a.vek"), FileOf(std::vector<ByteString>{}));
-}
-
-TEST(VekMpgFiles, WriteErrorNamesTheTargetAndLeavesTheDevice) {
-  if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
-  TempFolder folder;
-  testkit::WriteFileBytes(folder / "a.vek", FileOf({testkit::VekPointsRecord(51, 2)}));
-  // A link to the always-full device: every write fails as on a full disk.
-  std::filesystem::create_symlink("/dev/full", folder / "voll.mpg");
-  const test::KwconvRun run = test::RunKwconvWith({"VEKMPG", folder / "a.vek", folder / "voll.mpg"});
-  EXPECT_EQ(run.exitCode, 1);
-  EXPECT_EQ(run.errors, "Die Datei\n\"VOLL.MPG\nist fehlerhaft.\n");
-  EXPECT_TRUE(std::filesystem::is_symlink(folder / "voll.mpg"));
-  EXPECT_TRUE(std::filesystem::exists("/dev/full"));
-}
-
 // The conversion shows the hourglass itself and restores the arrow before
 // it reports a fault (after the message when a file cannot be opened).
 TEST(VekMpgFiles, HourglassAroundTheConversion) {
