@@ -157,12 +157,11 @@ std::size_t FileSelectProcedure::ShowLists(DialogControls& controls, std::vector
   return folders.size();
 }
 
-bool FileSelectProcedure::ListAgain(DialogControls& controls) {
+std::optional<std::size_t> FileSelectProcedure::ListAgain(DialogControls& controls) {
   std::optional<std::vector<std::string>> folders = ListFolderEntries(browseFolder_);
   const std::optional<std::vector<std::string>> places = ListPlaceEntries(browseFolder_);
-  if (!folders || !places) return false;
-  ShowLists(controls, std::move(*folders), *places, ListFileEntries(browseFolder_, currentFilter_));
-  return true;
+  if (!folders || !places) return std::nullopt;
+  return ShowLists(controls, std::move(*folders), *places, ListFileEntries(browseFolder_, currentFilter_));
 }
 
 void FileSelectProcedure::ChangeFolder(DialogControls& controls, const std::string& entry) {
@@ -177,10 +176,15 @@ void FileSelectProcedure::ChangeFolder(DialogControls& controls, const std::stri
     browseFolder_ += target;
   // A folder that cannot be read is not entered: the lists keep showing the
   // folder the user came from.
-  if (!ListAgain(controls)) {
+  std::optional<std::size_t> folderRows = ListAgain(controls);
+  if (!folderRows) {
     browseFolder_ = previous;
-    ListAgain(controls);
+    folderRows = ListAgain(controls);
   }
+  // The older shell scrolls its folder and drive list, now filled anew, to
+  // the position stored at the last OK.
+  if (folderRows && ids_.restoresFolderListOnFolderChange)
+    RestoreTopRow(controls, ids_.folderList, *folderRows, ids_.folderVisibleRows, working_.folderListTop);
 }
 
 void FileSelectProcedure::SetFilter(DialogControls& controls, int button) {

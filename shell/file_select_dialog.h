@@ -4,6 +4,7 @@
 // the chosen path and the list positions in the caller's FileSelectState.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -50,6 +51,9 @@ struct FileSelectStyle {
   // OK completes the typed name in folder mode too, as in the file modes,
   // instead of emptying it.
   bool completesNameInFolderMode = false;
+  // Entering a folder from the folder list scrolls that list back to the
+  // position stored at the last OK, where it still fits.
+  bool restoresFolderListOnFolderChange = false;
 };
 
 inline constexpr FileSelectStyle kShellFileSelect{
@@ -84,6 +88,7 @@ inline constexpr FileSelectStyle kOlderShellFileSelect{
     .okLabelByMode = true,
     .plainInfo = true,
     .completesNameInFolderMode = true,
+    .restoresFolderListOnFolderChange = true,
 };
 
 DialogTemplate FileSelectTemplate(DialogGeneration generation);
@@ -113,7 +118,9 @@ class FileSelectProcedure : public DialogProcedure {
   std::size_t ShowLists(DialogControls& controls, std::vector<std::string> folders,
                         const std::vector<std::string>& places, const std::vector<std::string>& files);
   FileDialogMode CompletionMode() const;
-  bool ListAgain(DialogControls& controls);
+  // Lists the browse folder again; the number of folder-list rows, nothing
+  // when the folder cannot be read.
+  std::optional<std::size_t> ListAgain(DialogControls& controls);
   void ChangeFolder(DialogControls& controls, const std::string& entry);
   void SetFilter(DialogControls& controls, int button);
   void Confirm(DialogControls& controls);
