@@ -1,12 +1,13 @@
 #include "shell/about_box.h"
 
 #include "shell/converter_profile.h"
+#include "shell/shell_variant.h"
 
 namespace kw {
 
 DialogTemplate AboutTemplate(const ConverterProfile& profile) {
   DialogTemplate dialog;
-  dialog.name = profile.olderShell ? "ABOUT" : "ABOUTBOX";
+  dialog.name = std::string(profile.Variant().aboutBoxName);
   dialog.frame = DialogFrame::Caption;
   dialog.width = 180;
   dialog.height = 44;

@@ -3,6 +3,7 @@
 #include "shell/display_name.h"
 #include "shell/path_routines.h"
 #include "shell/shell_ui.h"
+#include "shell/shell_variant.h"
 #include "shell/text_format.h"
 
 namespace kw {
@@ -70,7 +71,7 @@ constexpr std::array<FileMessageShape, 9> kOlderFileMessages{{
 }};
 
 int RunAlertOnce(ShellUi& ui, const ConverterProfile& profile, AlertFamily family, const AlertRequest& request) {
-  const AlertControls controls = AlertControlsOf(profile);
+  const AlertControls controls = profile.Variant().alertControls;
   const DialogTemplate dialog = AlertTemplate(family, request.ButtonCount(), profile.dialogGeneration, controls);
   AlertBoxProcedure procedure(request, controls);
   return ui.RunDialog(dialog, procedure);
@@ -92,10 +93,6 @@ int AlertRequest::ButtonCount() const {
 std::string AlertDialogName(AlertFamily family, int buttonCount) {
   const int number = (family == AlertFamily::Tall ? 0 : 3) + buttonCount;
   return "ALERTBOX" + DecimalText(number);
-}
-
-AlertControls AlertControlsOf(const ConverterProfile& profile) {
-  return profile.olderShell ? kOlderShellAlertControls : kShellAlertControls;
 }
 
 DialogTemplate AlertTemplate(AlertFamily family, int buttonCount, DialogGeneration generation,
@@ -151,7 +148,7 @@ void AlertBoxProcedure::Cancel(DialogControls& controls) {
 int RunAlert(ShellUi& ui, const ConverterProfile& profile, AlertFamily family, const AlertRequest& request) {
   const int result = RunAlertOnce(ui, profile, family, request);
   if (result != kDialogNotCreated) return result;
-  if (!profile.olderShell) {
+  if (profile.Variant().reportsDialogsNotCreated) {
     const AlertRequest outOfMemory{std::string(kOutOfMemoryText), {kLabelCancel, 0, 0}, 1};
     RunAlertOnce(ui, profile, AlertFamily::Short, outOfMemory);
   }

@@ -38,8 +38,6 @@ inline constexpr AlertControls kOlderShellAlertControls{28, 7};
 inline constexpr int kAlertText = kShellAlertControls.text;
 inline constexpr int kAlertFirstButton = kShellAlertControls.firstButton;
 
-AlertControls AlertControlsOf(const ConverterProfile& profile);
-
 // The short boxes (ALERTBOX4..6) and the tall ones for longer texts (ALERTBOX1..3).
 enum class AlertFamily { Short, Tall };
 

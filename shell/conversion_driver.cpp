@@ -1,25 +1,18 @@
 #include "shell/conversion_driver.h"
 
 #include "formats/file_access.h"
-#include "shell/display_name.h"
 #include "shell/file_select_dialog.h"
 #include "shell/path_routines.h"
+#include "shell/shell_variant.h"
 #include "shell/text_format.h"
 
 namespace kw {
 
 namespace {
 
-// The older shell of VEKMPG names the files by their full paths while it
-// converts; the later one by their names in upper case.
 void ShowConverting(Shell& shell, const std::string& source, const std::string& target) {
-  if (shell.Profile().olderShell) {
-    shell.SetStatusText(FormatText(shell.Profile().prompts.convertingFormat, {DisplayName(source), DisplayName(target)}));
-    return;
-  }
-  const std::string sourceName = DisplayName(FileNamePart(source, NameCase::Upper));
-  const std::string targetName = DisplayName(FileNamePart(target, NameCase::Upper));
-  shell.SetStatusText(FormatText(shell.Profile().prompts.convertingFormat, {sourceName, targetName}));
+  const ConverterProfile& profile = shell.Profile();
+  shell.SetStatusText(profile.Variant().ConvertingText(profile.prompts.convertingFormat, source, target));
 }
 
 bool ChooseOrIdle(Shell& shell, FileDialogMode mode, const std::string& prompt, const std::string& title,
@@ -30,36 +23,25 @@ bool ChooseOrIdle(Shell& shell, FileDialogMode mode, const std::string& prompt, 
   return false;
 }
 
-// The older shell chooses folders with every file shown.
-std::string FolderFilter(const ConverterProfile& profile) {
-  return profile.olderShell ? "*.*" : profile.SourcePatternUpper();
-}
-
-// Runs the conversion as the shell's style wants it: the later shell resets
+// Runs the conversion as the shell's form wants it: the later shell resets
 // the counter and shows the hourglass around it; the older one has no
 // counter and leaves the hourglass to the conversion.
 bool RunConversion(Shell& shell, const std::string& source, const std::string& target) {
-  ShellState& state = shell.State();
-  if (shell.Profile().olderShell) return shell.Convert(source, target);
-  state.unitCount = 0;
-  shell.DrawCounter();
-  shell.Ui().BeginBusy();
+  const ShellVariant& variant = shell.Profile().Variant();
+  if (variant.hasCounter) {
+    shell.State().unitCount = 0;
+    shell.DrawCounter();
+  }
+  if (variant.busyAroundConversion) shell.Ui().BeginBusy();
   const bool converted = shell.Convert(source, target);
-  shell.Ui().EndBusy();
+  if (variant.busyAroundConversion) shell.Ui().EndBusy();
   return converted;
 }
 
 }  // namespace
 
 std::string TargetNameFor(const ConverterProfile& profile, const std::string& sourceName) {
-  if (!profile.olderShell) return ReplaceExtension(sourceName, profile.TargetExtension());
-  // The older shell puts the target tag over the last three characters of
-  // a three-letter extension; a name without one gets it appended, so that
-  // "plan" does not become "pMPG".
-  const std::size_t dot = sourceName.rfind('.');
-  if (dot != std::string::npos && dot > 0 && sourceName.size() - dot == 4)
-    return sourceName.substr(0, dot + 1) + profile.targetTag;
-  return sourceName + "." + profile.targetTag;
+  return profile.Variant().TargetName(profile, sourceName);
 }
 
 void ConvertOneFileCommand(Shell& shell) {
@@ -103,11 +85,11 @@ void ConvertFolderCommand(Shell& shell) {
   const ConverterProfile& profile = shell.Profile();
   ShellState& state = shell.State();
   if (!ChooseOrIdle(shell, FileDialogMode::Folder, profile.prompts.sourceFolder, profile.prompts.sourceFolderTitle,
-                    state.sourceSelect, FolderFilter(profile)))
+                    state.sourceSelect, profile.Variant().FolderFilter(profile.SourcePatternUpper())))
     return;
   const std::string sourceFolder = SplitPath(state.sourceSelect.chosenPath).folder;
   if (!ChooseOrIdle(shell, FileDialogMode::Folder, profile.prompts.targetFolder, profile.prompts.targetFolderTitle,
-                    state.targetSelect, profile.olderShell ? "*.*" : profile.TargetPatternUpper()))
+                    state.targetSelect, profile.Variant().FolderFilter(profile.TargetPatternUpper())))
     return;
   const std::string targetFolder = SplitPath(state.targetSelect.chosenPath).folder;
   ConvertChosenFolder(shell, sourceFolder, targetFolder);
@@ -122,7 +104,7 @@ FolderRunResult ConvertChosenFolder(Shell& shell, const std::string& sourceFolde
     state.currentSourcePath = sourceFolder + name;
     state.currentTargetPath = targetFolder + TargetNameFor(profile, name);
     ShowConverting(shell, state.currentSourcePath, state.currentTargetPath);
-    if (!profile.olderShell && state.fileCount < INT16_MAX) ++state.fileCount;
+    if (profile.Variant().hasCounter && state.fileCount < INT16_MAX) ++state.fileCount;
     ++result.filesStarted;
     const bool converted = RunConversion(shell, state.currentSourcePath, state.currentTargetPath);
     state.unitCount = 0;

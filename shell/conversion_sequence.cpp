@@ -1,6 +1,7 @@
 #include "shell/conversion_sequence.h"
 
 #include "formats/target_file.h"
+#include "shell/shell_variant.h"
 
 namespace kw {
 
@@ -31,10 +32,14 @@ ConversionStatus Finish(BinaryFile& source, TargetFile& target, const SequencePo
 
 bool RunConversionSequence(Shell& shell, const std::string& sourcePath, const std::string& targetPath,
                            const SequencePolicy& policy, const ConversionStep& step) {
+  // Where the driver does not show the hourglass around the conversion (the
+  // older shell), the conversion shows it itself and takes it away before a
+  // conversion's failure message, after an opening failure's.
   ShellUi& ui = shell.Ui();
-  if (policy.busyInside) ui.BeginBusy();
+  const bool busyInside = !shell.Profile().Variant().busyAroundConversion;
+  if (busyInside) ui.BeginBusy();
   const auto endBusy = [&] {
-    if (policy.busyInside) ui.EndBusy();
+    if (busyInside) ui.EndBusy();
   };
 
   BinaryFile source = BinaryFile::OpenForReading(sourcePath, policy.readPattern);

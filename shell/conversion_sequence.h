@@ -36,10 +36,6 @@ struct SequencePolicy {
   // Whether the temporary target is removed before the failure's message is
   // shown (else after the box is answered).
   bool discardBeforeMessage = false;
-  // Whether the conversion shows the hourglass itself (the older shell),
-  // taking it away before a conversion's failure message and after an
-  // opening failure's.
-  bool busyInside = false;
   ReadPattern readPattern = ReadPattern::Blocks;
   // Bytes collected before each write to the target.
   std::size_t writeBufferSize = std::size_t{1} << 20;

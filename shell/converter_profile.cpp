@@ -3,6 +3,7 @@
 #include <array>
 
 #include "shell/path_routines.h"
+#include "shell/shell_variant.h"
 
 namespace kw {
 
@@ -102,7 +103,7 @@ std::array<ConverterProfile, 9> BuildProfiles() {
   ConverterProfile kvlk2l = MakeProfile("KVLK2L", "1.41", "KVL", "K2L", FirstWording("KVL", "K2L", "Objekte"), B, first);
   for (ConverterProfile* legacy : {&kvgk2g, &mpgk2g, &kvlk2l}) legacy->folderListFollowsSelection = true;
   ConverterProfile vekmpg = MakeProfile("VEKMPG", "1.40", "VEK", "MPG", VekWording(), Vek, first);
-  vekmpg.olderShell = true;
+  vekmpg.shellVariant = &kOlderShell;
   vekmpg.folderListFollowsSelection = true;
   ConverterProfile k3ltxt = MakeProfile("K3LTXT", "1.00", "K3L", "TXT", ListerWording(), C, second);
   k3ltxt.windowTitle = "Kestrelwright® K3L Lister";

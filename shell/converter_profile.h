@@ -56,6 +56,10 @@ enum class ShellCommand { None, ConvertFile, ConvertFolder, Parameters, ToggleRe
 // The dialog templates come in two generations of sizes.
 enum class DialogGeneration { First, Second };
 
+// The form of the shell a program is built on (shell/shell_variant.h).
+struct ShellVariant;
+extern const ShellVariant kLaterShell;
+
 struct ConverterProfile {
   std::string name;  // "K2GK3G"
   std::string windowTitle;
@@ -70,13 +74,14 @@ struct ConverterProfile {
   // In the folder and drive lists of the file dialog a single click already
   // changes folder (KVGK2G, MPGK2G, KVLK2L) instead of a double click.
   bool folderListFollowsSelection = false;
-  // The older shell of VEKMPG: no counter, no timer, full paths on the status line.
-  bool olderShell = false;
+  // The later shell of eight programs, or the older one of VEKMPG.
+  const ShellVariant* shellVariant = &kLaterShell;
   // The file kinds whose document information the file information shows in
   // full, and those it shows in the short form; others show file-system data.
   std::vector<FileKind> infoFullKinds;
   std::vector<FileKind> infoShortKinds;
 
+  const ShellVariant& Variant() const { return *shellVariant; }
   std::string AboutTitle() const;          // window title + " · Version " + version
   std::string SourcePatternLower() const;  // "*.k2g"
   std::string SourcePatternUpper() const;  // "*.K2G"

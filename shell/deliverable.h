@@ -52,7 +52,7 @@ struct Deliverable {
   ParameterCommand parameterCommand = nullptr;
   // The dialog of the parameter command, for pictures of it.
   ParameterDialog (*parameterDialog)(Shell& shell) = nullptr;
-  std::span<const ProgramOption> options;
+  std::span<const ProgramOption> options{};
 };
 
 }  // namespace kw

@@ -6,6 +6,7 @@
 #include "shell/name_completion.h"
 #include "shell/path_routines.h"
 #include "shell/shell.h"
+#include "shell/shell_variant.h"
 
 namespace kw {
 
@@ -26,6 +27,13 @@ struct FileSelectGeometry {
 
 constexpr FileSelectGeometry kFirst{232, 146, 200, 118, 158, 202, 32, 66, 16, 12};
 constexpr FileSelectGeometry kSecond{234, 148, 198, 116, 156, 200, 24, 56, 18, 14};
+
+// Scrolls a list so that row `top` is the first visible one, but only when
+// the list has more rows than it shows and the row still fits.
+void RestoreTopRow(DialogControls& controls, int list, std::size_t rows, int visibleRows, int top) {
+  const auto visible = static_cast<std::size_t>(visibleRows);
+  if (rows > visible && top >= 0 && static_cast<std::size_t>(top) <= rows - visible) controls.SetTopRow(list, top);
+}
 
 }  // namespace
 
@@ -81,14 +89,6 @@ DialogTemplate OlderShellFileSelectTemplate() {
   return dialog;
 }
 
-const FileSelectStyle& FileSelectStyleOf(const ConverterProfile& profile) {
-  return profile.olderShell ? kOlderShellFileSelect : kShellFileSelect;
-}
-
-DialogTemplate FileSelectTemplateOf(const ConverterProfile& profile) {
-  return profile.olderShell ? OlderShellFileSelectTemplate() : FileSelectTemplate(profile.dialogGeneration);
-}
-
 std::string OkLabel(FileDialogMode mode) {
   switch (mode) {
     case FileDialogMode::ExistingFile: return "&Laden";
@@ -101,7 +101,7 @@ std::string OkLabel(FileDialogMode mode) {
 FileSelectProcedure::FileSelectProcedure(Shell& shell, FileDialogMode mode, std::string_view caption,
                                          std::string_view filter, const FileSelectState& record)
     : shell_(shell),
-      ids_(FileSelectStyleOf(shell.Profile())),
+      ids_(shell.Profile().Variant().fileSelect),
       mode_(mode),
       caption_(caption),
       givenFilter_(filter),
@@ -137,12 +137,8 @@ void FileSelectProcedure::Refresh(DialogControls& controls, const std::string& f
                 files);
 
   if (positions == Positions::Restore) {
-    auto restore = [&](int list, std::size_t rows, int visibleRows, int top) {
-      const auto visible = static_cast<std::size_t>(visibleRows);
-      if (rows > visible && top >= 0 && static_cast<std::size_t>(top) <= rows - visible) controls.SetTopRow(list, top);
-    };
-    restore(ids_.fileList, files.size(), kVisibleRows, working_.fileListTop);
-    if (folders) restore(ids_.folderList, folderRows, ids_.folderVisibleRows, working_.folderListTop);
+    RestoreTopRow(controls, ids_.fileList, files.size(), kVisibleRows, working_.fileListTop);
+    if (folders) RestoreTopRow(controls, ids_.folderList, folderRows, ids_.folderVisibleRows, working_.folderListTop);
   }
   controls.SetText(ids_.nameField, nameText_);
 }
@@ -161,12 +157,11 @@ std::size_t FileSelectProcedure::ShowLists(DialogControls& controls, std::vector
   return folders.size();
 }
 
-bool FileSelectProcedure::ListAgain(DialogControls& controls) {
+std::optional<std::size_t> FileSelectProcedure::ListAgain(DialogControls& controls) {
   std::optional<std::vector<std::string>> folders = ListFolderEntries(browseFolder_);
   const std::optional<std::vector<std::string>> places = ListPlaceEntries(browseFolder_);
-  if (!folders || !places) return false;
-  ShowLists(controls, std::move(*folders), *places, ListFileEntries(browseFolder_, currentFilter_));
-  return true;
+  if (!folders || !places) return std::nullopt;
+  return ShowLists(controls, std::move(*folders), *places, ListFileEntries(browseFolder_, currentFilter_));
 }
 
 void FileSelectProcedure::ChangeFolder(DialogControls& controls, const std::string& entry) {
@@ -181,10 +176,15 @@ void FileSelectProcedure::ChangeFolder(DialogControls& controls, const std::stri
     browseFolder_ += target;
   // A folder that cannot be read is not entered: the lists keep showing the
   // folder the user came from.
-  if (!ListAgain(controls)) {
+  std::optional<std::size_t> folderRows = ListAgain(controls);
+  if (!folderRows) {
     browseFolder_ = previous;
-    ListAgain(controls);
+    folderRows = ListAgain(controls);
   }
+  // The older shell scrolls its folder and drive list, now filled anew, to
+  // the position stored at the last OK.
+  if (folderRows && ids_.restoresFolderListOnFolderChange)
+    RestoreTopRow(controls, ids_.folderList, *folderRows, ids_.folderVisibleRows, working_.folderListTop);
 }
 
 void FileSelectProcedure::SetFilter(DialogControls& controls, int button) {
@@ -246,7 +246,8 @@ void FileSelectProcedure::Notify(DialogControls& controls, int control, ListNoti
 // The older shell completes the name in folder mode too (where its filter is
 // "*.*", so the name stays as typed).
 FileDialogMode FileSelectProcedure::CompletionMode() const {
-  return ids_.plainInfo ? FileDialogMode::ExistingFile : mode_;
+  if (mode_ == FileDialogMode::Folder && ids_.completesNameInFolderMode) return FileDialogMode::ExistingFile;
+  return mode_;
 }
 
 void FileSelectProcedure::Confirm(DialogControls& controls) {
@@ -287,13 +288,14 @@ bool RunFileSelect(Shell& shell, FileDialogMode mode, std::string_view caption, 
                    std::string_view filter) {
   FileSelectProcedure procedure(shell, mode, caption, filter, record);
   const ConverterProfile& profile = shell.Profile();
-  const int result = shell.Ui().RunDialog(FileSelectTemplateOf(profile), procedure);
+  const ShellVariant& variant = profile.Variant();
+  const int result = shell.Ui().RunDialog(variant.fileSelectTemplate(profile.dialogGeneration), procedure);
   if (result == kDialogNotCreated) {
     // The older shell reports nothing; the command ends as cancelled.
-    if (!profile.olderShell) shell.ShowOutOfMemory();
+    if (variant.reportsDialogsNotCreated) shell.ShowOutOfMemory();
     return false;
   }
-  if (result != kOk) return false;
+  if (result != variant.fileSelect.ok) return false;
   record = procedure.WorkingCopy();
   return true;
 }

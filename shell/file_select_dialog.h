@@ -4,6 +4,7 @@
 // the chosen path and the list positions in the caller's FileSelectState.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,7 +15,6 @@
 namespace kw {
 
 class Shell;
-struct ConverterProfile;
 enum class DialogGeneration;
 
 namespace file_select {
@@ -48,21 +48,52 @@ struct FileSelectStyle {
   // "&Info..." shows only the file-system data and says nothing about a
   // file that cannot be opened.
   bool plainInfo = false;
+  // OK completes the typed name in folder mode too, as in the file modes,
+  // instead of emptying it.
+  bool completesNameInFolderMode = false;
+  // Entering a folder from the folder list scrolls that list back to the
+  // position stored at the last OK, where it still fits.
+  bool restoresFolderListOnFolderChange = false;
 };
 
 inline constexpr FileSelectStyle kShellFileSelect{
-    file_select::kOk,         file_select::kCancel,     file_select::kFileList,    file_select::kFolderList,
-    file_select::kPlaceList,  file_select::kNameField,  file_select::kGivenFilter, file_select::kAllFilter,
-    file_select::kFolderDisplay, file_select::kInfo,    file_select::kStandard,    file_select::kCurrent};
-inline constexpr FileSelectStyle kOlderShellFileSelect{1, 2, 10, 11, 11, 14, 20, 21, 15, 22, 18, 19, true, 9, true,
-                                                       true};
+    .ok = file_select::kOk,
+    .cancel = file_select::kCancel,
+    .fileList = file_select::kFileList,
+    .folderList = file_select::kFolderList,
+    .placeList = file_select::kPlaceList,
+    .nameField = file_select::kNameField,
+    .givenFilter = file_select::kGivenFilter,
+    .allFilter = file_select::kAllFilter,
+    .folderDisplay = file_select::kFolderDisplay,
+    .info = file_select::kInfo,
+    .standard = file_select::kStandard,
+    .current = file_select::kCurrent,
+};
+inline constexpr FileSelectStyle kOlderShellFileSelect{
+    .ok = 1,
+    .cancel = 2,
+    .fileList = 10,
+    .folderList = 11,
+    .placeList = 11,
+    .nameField = 14,
+    .givenFilter = 20,
+    .allFilter = 21,
+    .folderDisplay = 15,
+    .info = 22,
+    .standard = 18,
+    .current = 19,
+    .foldersAndPlacesInOneList = true,
+    .folderVisibleRows = 9,
+    .okLabelByMode = true,
+    .plainInfo = true,
+    .completesNameInFolderMode = true,
+    .restoresFolderListOnFolderChange = true,
+};
 
 DialogTemplate FileSelectTemplate(DialogGeneration generation);
 // The file dialog of the older shell, 188 x 134 dialog units.
 DialogTemplate OlderShellFileSelectTemplate();
-const FileSelectStyle& FileSelectStyleOf(const ConverterProfile& profile);
-// The file dialog of a program's shell.
-DialogTemplate FileSelectTemplateOf(const ConverterProfile& profile);
 // What the older shell's OK button reads in each mode.
 std::string OkLabel(FileDialogMode mode);
 
@@ -87,7 +118,9 @@ class FileSelectProcedure : public DialogProcedure {
   std::size_t ShowLists(DialogControls& controls, std::vector<std::string> folders,
                         const std::vector<std::string>& places, const std::vector<std::string>& files);
   FileDialogMode CompletionMode() const;
-  bool ListAgain(DialogControls& controls);
+  // Lists the browse folder again; the number of folder-list rows, nothing
+  // when the folder cannot be read.
+  std::optional<std::size_t> ListAgain(DialogControls& controls);
   void ChangeFolder(DialogControls& controls, const std::string& entry);
   void SetFilter(DialogControls& controls, int button);
   void Confirm(DialogControls& controls);

@@ -5,6 +5,7 @@
 #include "shell/about_box.h"
 #include "shell/counter_text.h"
 #include "shell/path_routines.h"
+#include "shell/shell_variant.h"
 
 namespace kw {
 
@@ -36,7 +37,7 @@ std::string Shell::CounterText() const { return kw::CounterText(state_.unitCount
 
 // The older shell has no counter on its status line.
 void Shell::DrawCounter() {
-  if (!profile_.olderShell) ui_.DrawCounter(CounterText());
+  if (profile_.Variant().hasCounter) ui_.DrawCounter(CounterText());
 }
 
 void Shell::SetUnitCount(std::int64_t units) {
@@ -61,8 +62,7 @@ int Shell::AlertBoxLarge(std::string_view text, int label1, int label2, int labe
 }
 
 int Shell::ShowFileMessage(std::string_view path, int kind) {
-  const MessageStyle style = profile_.olderShell ? MessageStyle::OlderShell : MessageStyle::Shell;
-  const std::optional<FileMessage> message = MakeFileMessage(path, kind, style);
+  const std::optional<FileMessage> message = MakeFileMessage(path, kind, profile_.Variant().messageStyle);
   if (!message) return kind;
   return RunAlert(ui_, profile_, message->family, message->request);
 }
@@ -71,7 +71,8 @@ void Shell::ShowOutOfMemory() { AlertBox(kOutOfMemoryText, kLabelCancel, 0, 0, 1
 
 void Shell::ShowAboutBox() {
   AboutBoxProcedure procedure(profile_.AboutTitle());
-  if (ui_.RunDialog(AboutTemplate(profile_), procedure) == kDialogNotCreated && !profile_.olderShell)
+  if (ui_.RunDialog(AboutTemplate(profile_), procedure) == kDialogNotCreated &&
+      profile_.Variant().reportsDialogsNotCreated)
     ShowOutOfMemory();
 }
 

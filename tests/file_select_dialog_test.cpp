@@ -10,6 +10,7 @@
 #include "shell/name_completion.h"
 #include "shell/path_routines.h"
 #include "shell/shell.h"
+#include "shell/shell_variant.h"
 #include "testkit/temp_folder.h"
 
 namespace kw {
@@ -321,6 +322,42 @@ TEST_F(OlderShellFixture, FolderListRestoredBeyondNineRows) {
   FileSelectProcedure dialog(older, FileDialogMode::ExistingFile, "x", "*.VEK", {root.Path(), many / "*.vek", 0, 4});
   dialog.Initialise(lists);
   EXPECT_EQ(lists.TopRow(ids.folderList), 4);
+}
+
+// A single click that enters a folder fills the one folder and drive list
+// anew and scrolls it to the position stored at the last OK, where nine rows
+// from there are still filled. The legacy programs start the new list at
+// its first row.
+TEST_F(OlderShellFixture, EnteringAFolderScrollsTheFolderListToTheStoredPosition) {
+  const std::string many = root / "viele/";
+  for (int i = 0; i < 20; ++i) std::filesystem::create_directories(many + "d" + std::to_string(10 + i));
+  const int last = static_cast<int>(ListFolderEntries(many)->size() + ListPlaceEntries(many)->size()) - 9;
+  struct Case {
+    const char* program;
+    std::string start;
+    const char* entry;
+    int stored;
+    int top;
+  };
+  const Case cases[] = {
+      {"VEKMPG", root.Path(), "[viele]", 4, 4},
+      {"VEKMPG", root.Path(), "[viele]", last, last},
+      {"VEKMPG", root.Path(), "[viele]", last + 1, 0},
+      {"VEKMPG", many + "d10/", "[..]", 4, 4},
+      {"KVGK2G", root.Path(), "[viele]", 4, 0},
+  };
+  for (const Case& c : cases) {
+    Shell program(test::TestDeliverable(FindProfile(c.program), &NoConversion), ui);
+    const int folderList = program.Profile().Variant().fileSelect.folderList;
+    HeadlessControls lists;
+    FileSelectProcedure dialog(program, FileDialogMode::ExistingFile, "x", "*.*",
+                               {root.Path(), c.start + "*.*", 0, static_cast<std::int16_t>(c.stored)});
+    dialog.Initialise(lists);
+    ASSERT_TRUE(lists.SelectRow(folderList, c.entry)) << c.entry;
+    dialog.Notify(lists, folderList, ListNotification::SelectionChanged);
+    EXPECT_EQ(dialog.BrowseFolder(), many);
+    EXPECT_EQ(lists.TopRow(folderList), c.top) << c.program << " " << c.entry << " stored " << c.stored;
+  }
 }
 
 TEST_F(OlderShellFixture, InfoShowsOnlyFileSystemDataAndNothingForAMissingFile) {

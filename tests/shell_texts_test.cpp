@@ -4,6 +4,7 @@
 #include "shell/converter_profile.h"
 #include "shell/counter_text.h"
 #include "shell/shell.h"
+#include "shell/shell_variant.h"
 #include "shell/text_format.h"
 
 namespace kw {
@@ -61,7 +62,7 @@ TEST(ConverterProfile, TitlesPatternsAndWordings) {
   const ConverterProfile* vek = FindProfile("VEKMPG");
   EXPECT_EQ(vek->prompts.fileDoneFormat, "Konvertierung beendet.");
   EXPECT_EQ(vek->prompts.targetFile, "Wählen Sie den Namen der zu erzeugenden MPG-Datei.");
-  EXPECT_TRUE(vek->olderShell);
+  EXPECT_EQ(vek->shellVariant, &kOlderShell);
 
   EXPECT_EQ(FindProfile("K2GK3G")->dialogGeneration, DialogGeneration::Second);
   EXPECT_EQ(FindProfile("MPGK2G")->dialogGeneration, DialogGeneration::First);

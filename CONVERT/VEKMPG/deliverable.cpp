@@ -27,7 +27,7 @@ const Deliverable& ProgramDeliverable() {
   static const Deliverable deliverable{
       .profile = FindProfile("VEKMPG"),
       .convertFile = &ConvertFile,
-      .makeState = [] -> std::unique_ptr<ProgramState> { return std::make_unique<VekmpgState>(); },
+      .makeState = []() -> std::unique_ptr<ProgramState> { return std::make_unique<VekmpgState>(); },
       .parameterCommand = [](Shell& shell) { ChooseResolution(shell); },
       .parameterDialog = [](Shell& shell) {
         return ParameterDialog{ResolutionTemplate(), std::make_unique<MAINRESOLUTIONMANAGE>(

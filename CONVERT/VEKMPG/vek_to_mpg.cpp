@@ -22,14 +22,12 @@ namespace kw::vekmpg {
 namespace {
 
 // A VEKMPG failure names the faulty file; a write error too says "ist
-// fehlerhaft." of the target. A missing source "ist nicht vorhanden."; the
-// program shows the hourglass itself.
+// fehlerhaft." of the target. A missing source "ist nicht vorhanden.".
 constexpr SequencePolicy kVekmpgPolicy{
     .missingSourceKind = kFileMissing,
     .writeErrorKind = kFileFaulty,
     .closeFailure = ConversionStatus::WriteError,
     .discardBeforeMessage = true,
-    .busyInside = true,
     .readPattern = ReadPattern::Records,
 };
 

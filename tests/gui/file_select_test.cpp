@@ -1,5 +1,6 @@
 // The file dialog end to end: the core's procedure over a folder tree,
 // browsed and confirmed with mouse and keyboard.
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -10,7 +11,9 @@
 #include <gtest/gtest.h>
 
 #include "CONVERT/K2GK3G/deliverable.h"
+#include "CONVERT/VEKMPG/deliverable.h"
 #include "shell/file_select_dialog.h"
+#include "shell/shell_variant.h"
 #include "double_click.h"
 #include "testkit/temp_folder.h"
 #include "ui/qt/main_window.h"
@@ -72,6 +75,38 @@ TEST(GuiFileSelect, DoubleClickEntersASubFolderAndOkTakesTheTypedName) {
   EXPECT_EQ(dialog.Run(), kOk);
   EXPECT_EQ(filesAfterEntering, (QStringList{"plan.k2g", "Zweit.K2G"}));
   EXPECT_EQ(procedure.WorkingCopy().chosenPath, root / "sub/Zweit.K2G");
+}
+
+
+// VEKMPG enters a folder on a single click in its folder and drive list and
+// scrolls the new list to the position stored at the last OK.
+TEST(GuiFileSelect, OlderShellSingleClickEntersAndRestoresTheFolderListPosition) {
+  const testkit::TempFolder root;
+  for (int i = 0; i < 20; ++i) std::filesystem::create_directories(root / ("viele/d" + std::to_string(10 + i)));
+
+  MainWindow window(vekmpg::ProgramDeliverable(), root.Path(), "/tmp");
+  Shell& shell = window.Shell();
+  FileSelectState record = shell.State().sourceSelect;
+  record.folderListTop = 4;
+  FileSelectProcedure procedure(shell, FileDialogMode::ExistingFile, "Quelldatei wählen - VEK", "*.VEK", record);
+  const ShellVariant& variant = shell.Profile().Variant();
+  TemplateDialog dialog(variant.fileSelectTemplate(shell.Profile().dialogGeneration), procedure, &window);
+
+  int topAfterEntering = -1;
+  QTimer::singleShot(0, &dialog, [&] {
+    auto* folders = qobject_cast<QListWidget*>(dialog.ControlWidget(variant.fileSelect.folderList));
+    ASSERT_TRUE(folders);
+    const QList<QListWidgetItem*> many = folders->findItems("[viele]", Qt::MatchExactly);
+    ASSERT_EQ(many.size(), 1);
+    QTest::mouseClick(folders->viewport(), Qt::LeftButton, {}, folders->visualItemRect(many.front()).center());
+    QApplication::processEvents();
+    topAfterEntering = folders->indexAt(QPoint(0, 0)).row();
+    dialog.done(kStillOpen);
+  });
+
+  EXPECT_EQ(dialog.Run(), kStillOpen);
+  EXPECT_EQ(procedure.BrowseFolder(), root / "viele/");
+  EXPECT_EQ(topAfterEntering, 4);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <QMenuBar>
 
 #include "shell/conversion_driver.h"
+#include "shell/shell_variant.h"
 #include "shell/timer_tick.h"
 #include "ui/qt/drawn_icons.h"
 #include "ui/qt/qt_text.h"
@@ -35,7 +36,7 @@ MainWindow::MainWindow(const Deliverable& deliverable, std::string_view commandL
   shell_.Start(commandLine, currentFolder);
 
   // The older shell has neither counter nor timer.
-  if (!profile.olderShell) {
+  if (profile.Variant().hasCounter) {
     connect(&counterTimer_, &QTimer::timeout, this, [this] { shell_.DrawCounter(); });
     counterTimer_.start(kTimerPeriod);
   }

@@ -9,6 +9,7 @@
 #include "formats/file_header.h"
 #include "shell/file_info_dialog.h"
 #include "shell/file_select_dialog.h"
+#include "shell/shell_variant.h"
 #include "shell/windows1252.h"
 #include "testkit/drawing_builder.h"
 #include "testkit/temp_folder.h"
@@ -65,9 +66,7 @@ bool SaveFileSelect(Shell& shell, QWidget& parent, const QDir& folder, FileDialo
                     const std::string& filter, const FileSelectState& record) {
   const ConverterProfile& profile = shell.Profile();
   FileSelectProcedure procedure(shell, mode, caption, filter, record);
-  TemplateDialog dialog(
-      FileSelectTemplateOf(profile), procedure,
-      &parent);
+  TemplateDialog dialog(profile.Variant().fileSelectTemplate(profile.dialogGeneration), procedure, &parent);
   dialog.show();
   return Save(dialog, folder, QStringLiteral("fileselect-mode%1.png").arg(static_cast<int>(mode)));
 }
@@ -82,10 +81,9 @@ bool SaveFileInfo(const ConverterProfile& profile, QWidget& parent, const QDir& 
     return false;
   }
   // The older shell has a file information of its own, with other control numbers.
-  FileInfoProcedure procedure(*info, profile.olderShell ? kOlderShellFileInfo : kShellFileInfo);
-  const DialogTemplate dialog = profile.olderShell                   ? OlderShellFileInfoTemplate()
-                                : info->form == InfoForm::FileSystem ? FileInfoTemplate(profile.dialogGeneration)
-                                                                     : FileInfoExtraTemplate(profile.dialogGeneration);
+  const ShellVariant& variant = profile.Variant();
+  FileInfoProcedure procedure(*info, variant.fileInfoControls);
+  const DialogTemplate dialog = variant.fileInfoTemplate(*info, profile.dialogGeneration);
   TemplateDialog window(dialog, procedure, &parent);
   window.show();
   return Save(window, folder, pictureName);

@@ -10,6 +10,7 @@
 #include "CONVERT/deliverables.h"
 #include "shell/about_box.h"
 #include "shell/alerts.h"
+#include "shell/shell_variant.h"
 #include "ui/qt/main_window.h"
 #include "ui/qt/screenshots/file_dialog_pictures.h"
 #include "ui/qt/screenshots/picture.h"
@@ -35,7 +36,7 @@ AlertRequest WithLabels(AlertRequest request, std::array<int, 3> labels, int def
 std::array<AlertExample, 6> AlertExamples(const ConverterProfile& profile) {
   const std::string source = "/home/anwender/PLAN." + profile.sourceTag;
   const std::string target = "/home/anwender/PLAN." + profile.targetTag;
-  const MessageStyle style = profile.olderShell ? MessageStyle::OlderShell : MessageStyle::Shell;
+  const MessageStyle style = profile.Variant().messageStyle;
   const AlertRequest writeError = MakeFileMessage(target, kFileWriteError, style)->request;
   const AlertRequest faultyOrMemory = MakeFileMessage(source, kFileFaultyOrMemory, style)->request;
   const AlertRequest notFound = MakeFileMessage(source, kFileNotFound, style)->request;
@@ -65,7 +66,7 @@ bool TakePictures(const Deliverable& deliverable, const QDir& folder) {
   saved = Save(aboutBox, folder, QStringLiteral("about.png")) && saved;
 
   for (const AlertExample& example : AlertExamples(profile)) {
-    const AlertControls controls = AlertControlsOf(profile);
+    const AlertControls controls = profile.Variant().alertControls;
     const DialogTemplate dialog =
         AlertTemplate(example.family, example.request.ButtonCount(), profile.dialogGeneration, controls);
     AlertBoxProcedure procedure(example.request, controls);
