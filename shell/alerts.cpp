@@ -1,5 +1,6 @@
 #include "shell/alerts.h"
 
+#include "base/number_text.h"
 #include "shell/path_routines.h"
 #include "shell/shell_ui.h"
 #include "shell/text_format.h"
@@ -90,7 +91,7 @@ int AlertRequest::ButtonCount() const {
 
 std::string AlertDialogName(AlertFamily family, int buttonCount) {
   const int number = (family == AlertFamily::Tall ? 0 : 3) + buttonCount;
-  return "ALERTBOX" + DecimalText(number);
+  return "ALERTBOX" + number_text::DecimalText(number);
 }
 
 AlertControls AlertControlsOf(const ConverterProfile& profile) {
