@@ -35,7 +35,8 @@ NumberChars NumberChars::FixedSix(double value) {
 }
 
 std::string DecimalText(std::int64_t value, std::size_t minDigits) {
-  return std::string(NumberChars::Decimal(value, minDigits).View());
+  const NumberChars number = NumberChars::Decimal(value, minDigits);
+  return std::string(number.View());
 }
 
 }  // namespace kw::number_text

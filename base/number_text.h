@@ -28,7 +28,9 @@ class NumberChars {
   // whose readers cannot take those has to test for them first).
   static NumberChars FixedSix(double value);
 
-  std::string_view View() const { return {chars_.data(), length_}; }
+  // The text lives in this object: no view of a temporary one.
+  std::string_view View() const& { return {chars_.data(), length_}; }
+  std::string_view View() const&& = delete;
 
  private:
   // The longest text is that of -DBL_MAX with six decimals: 317 characters.

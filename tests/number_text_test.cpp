@@ -25,6 +25,11 @@ std::string PrintfInTheCLocale(double value) {
   return std::string(text, static_cast<std::size_t>(length));
 }
 
+std::string FixedSixText(double value) {
+  const NumberChars number = NumberChars::FixedSix(value);
+  return std::string(number.View());
+}
+
 TEST(FixedSix, SameBytesAsPrintfInTheCLocale) {
   const double nan = std::numeric_limits<double>::quiet_NaN();
   const double infinity = std::numeric_limits<double>::infinity();
@@ -60,14 +65,14 @@ TEST(FixedSix, SameBytesAsPrintfInTheCLocale) {
                            nan,
                            -nan};
   for (const double value : values)
-    EXPECT_EQ(NumberChars::FixedSix(value).View(), PrintfInTheCLocale(value)) << PrintfInTheCLocale(value);
+    EXPECT_EQ(FixedSixText(value), PrintfInTheCLocale(value)) << PrintfInTheCLocale(value);
 }
 
 TEST(FixedSix, ExamplesSpelledOut) {
-  EXPECT_EQ(NumberChars::FixedSix(0.5).View(), "0.500000");
-  EXPECT_EQ(NumberChars::FixedSix(-0.0).View(), "-0.000000");
-  EXPECT_EQ(NumberChars::FixedSix(1e21).View(), "1000000000000000000000.000000");
-  EXPECT_EQ(NumberChars::FixedSix(-DBL_MAX).View().size(), 317u);
+  EXPECT_EQ(FixedSixText(0.5), "0.500000");
+  EXPECT_EQ(FixedSixText(-0.0), "-0.000000");
+  EXPECT_EQ(FixedSixText(1e21), "1000000000000000000000.000000");
+  EXPECT_EQ(FixedSixText(-DBL_MAX).size(), 317u);
 }
 
 struct DecimalCase {
@@ -92,7 +97,8 @@ TEST(Decimal, DigitsSignAndLeadingZeros) {
       {1, 40, "00000000000000000001"},  // at most 20 digits
   };
   for (const DecimalCase& c : cases) {
-    EXPECT_EQ(NumberChars::Decimal(c.value, c.minDigits).View(), c.text) << c.value;
+    const NumberChars number = NumberChars::Decimal(c.value, c.minDigits);
+    EXPECT_EQ(number.View(), c.text) << c.value;
     EXPECT_EQ(DecimalText(c.value, c.minDigits), c.text) << c.value;
   }
 }
