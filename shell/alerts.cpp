@@ -1,5 +1,6 @@
 #include "shell/alerts.h"
 
+#include "base/number_text.h"
 #include "shell/display_name.h"
 #include "shell/path_routines.h"
 #include "shell/shell_ui.h"
@@ -92,7 +93,7 @@ int AlertRequest::ButtonCount() const {
 
 std::string AlertDialogName(AlertFamily family, int buttonCount) {
   const int number = (family == AlertFamily::Tall ? 0 : 3) + buttonCount;
-  return "ALERTBOX" + DecimalText(number);
+  return "ALERTBOX" + number_text::DecimalText(number);
 }
 
 DialogTemplate AlertTemplate(AlertFamily family, int buttonCount, DialogGeneration generation,

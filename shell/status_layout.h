@@ -13,18 +13,18 @@ struct Rect {
   bool operator==(const Rect&) const = default;
 };
 
-struct Point {
+struct PixelPoint {
   int x = 0;
   int y = 0;
-  bool operator==(const Point&) const = default;
+  bool operator==(const PixelPoint&) const = default;
 };
 
 struct StatusLayout {
-  Rect status;           // the whole status line
-  Rect counter;          // the part the counter repaints
-  Point messageOrigin;   // top left of the status text
-  Point counterOrigin;   // top left of the counter text
-  int separatorY = 0;    // the black line above the status line
+  Rect status;                // the whole status line
+  Rect counter;               // the part the counter repaints
+  PixelPoint messageOrigin;   // top left of the status text
+  PixelPoint counterOrigin;   // top left of the counter text
+  int separatorY = 0;         // the black line above the status line
 };
 
 // `lineHeight` is the height of "Testtext", `counterWidth` the width of
@@ -35,7 +35,7 @@ StatusLayout ComputeStatusLayout(const Rect& client, int lineHeight, int counter
 // white at (16, 8), so it stands 3 pixels above and left of its shadow.
 inline constexpr int kLogoWidth = 392;
 inline constexpr int kLogoHeight = 50;
-inline constexpr Point kLogoShadowOrigin{19, 11};
-inline constexpr Point kLogoOrigin{16, 8};
+inline constexpr PixelPoint kLogoShadowOrigin{19, 11};
+inline constexpr PixelPoint kLogoOrigin{16, 8};
 
 }  // namespace kw

@@ -1,15 +1,10 @@
 #include "shell/text_format.h"
 
-#include <charconv>
 #include <vector>
 
-namespace kw {
+#include "base/number_text.h"
 
-std::string DecimalText(std::int64_t value) {
-  char digits[24];
-  const auto result = std::to_chars(digits, digits + sizeof digits, value);
-  return std::string(digits, result.ptr);
-}
+namespace kw {
 
 std::string FormatText(std::string_view pattern, std::initializer_list<FormatArgument> arguments) {
   std::vector<FormatArgument> pending(arguments);
@@ -36,7 +31,7 @@ std::string FormatText(std::string_view pattern, std::initializer_list<FormatArg
       if (pattern[kind] == 's' && std::holds_alternative<std::string_view>(argument))
         text += std::get<std::string_view>(argument);
       else if (pattern[kind] == 'd' && std::holds_alternative<std::int64_t>(argument))
-        text += DecimalText(std::get<std::int64_t>(argument));
+        text += number_text::DecimalText(std::get<std::int64_t>(argument));
     }
     i = kind;
   }

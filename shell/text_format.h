@@ -18,7 +18,4 @@ using FormatArgument = std::variant<std::string_view, std::int64_t>;
 // argument of its kind is left out.
 std::string FormatText(std::string_view pattern, std::initializer_list<FormatArgument> arguments);
 
-// The decimal digits of a number.
-std::string DecimalText(std::int64_t value);
-
 }  // namespace kw

@@ -1,6 +1,6 @@
 #include "shell/time_format.h"
 
-#include "shell/text_format.h"
+#include "base/number_text.h"
 
 namespace kw {
 
@@ -11,28 +11,24 @@ constexpr std::array<std::string_view, 12> kMonthNames{"Januar", "Februar", "Mä
 constexpr std::array<std::string_view, 7> kWeekdayNames{"Sonntag",    "Montag",  "Dienstag", "Mittwoch",
                                                         "Donnerstag", "Freitag", "Sonnabend"};
 
-std::string TwoDigits(int value) {
-  std::string digits = DecimalText(value);
-  return digits.size() < 2 ? "0" + digits : digits;
-}
-
 template <std::size_t N>
 std::string_view Name(const std::array<std::string_view, N>& names, int index) {
   return index >= 0 && index < static_cast<int>(N) ? names[static_cast<std::size_t>(index)] : std::string_view();
 }
 
 std::string Placeholder(const std::tm& time, char kind) {
+  using number_text::DecimalText;
   switch (kind) {
     case 'D': return std::string(Name(kWeekdayNames, time.tm_wday));
     case 'd': return DecimalText(time.tm_mday);
     case 'O': return std::string(Name(kMonthNames, time.tm_mon));
     case 'o': return DecimalText(time.tm_mon + 1);
     case 'Y': return DecimalText(time.tm_year + 1900);
-    case 'y': return TwoDigits((time.tm_year + 1900) % 100);
+    case 'y': return DecimalText((time.tm_year + 1900) % 100, 2);
     case 'h': return DecimalText(time.tm_hour);
     case 'a': return DecimalText(time.tm_hour % 12 == 0 ? 12 : time.tm_hour % 12);
-    case 'm': return TwoDigits(time.tm_min);
-    case 's': return TwoDigits(time.tm_sec);
+    case 'm': return DecimalText(time.tm_min, 2);
+    case 's': return DecimalText(time.tm_sec, 2);
     case 'p': return time.tm_hour < 12 ? "am" : "pm";
     default: return std::string(1, kind);
   }

@@ -121,8 +121,8 @@ TEST(StatusLayout, ThreeLineHeightsAtTheBottom) {
   const StatusLayout layout = ComputeStatusLayout({0, 0, 800, 600}, 16, 110);
   EXPECT_EQ(layout.status, (Rect{0, 552, 800, 600}));
   EXPECT_EQ(layout.separatorY, 551);
-  EXPECT_EQ(layout.messageOrigin, (Point{20, 568}));
-  EXPECT_EQ(layout.counterOrigin, (Point{670, 568}));
+  EXPECT_EQ(layout.messageOrigin, (PixelPoint{20, 568}));
+  EXPECT_EQ(layout.counterOrigin, (PixelPoint{670, 568}));
   EXPECT_EQ(layout.counter, (Rect{670, 552, 800, 600}));
 }
 

@@ -1,24 +1,13 @@
-// The plane geometry of the legacy object conversion.
+// The plane geometry of the legacy object conversion beyond the shared one.
 #include <gtest/gtest.h>
 
 #include <array>
-#include <cmath>
 
 #include "CONVERT/legacy/legacy_geometry.h"
 #include "unit_blocks.h"
 
 namespace kw::legacy {
 namespace {
-
-struct AngleCase {
-  double x, y, angle;
-};
-
-TEST(VectorAngle, LiesInZeroToTwoPi) {
-  for (const AngleCase& c : {AngleCase{0, 0, 0.0}, AngleCase{1, 0, 0.0}, AngleCase{0, 1, kPi / 2},
-                             AngleCase{-1, 0, kPi}, AngleCase{0, -1, 4.71238898038469}, AngleCase{1, -1, 7 * kPi / 4}})
-    EXPECT_NEAR(VectorAngle(c.x, c.y), c.angle, 1e-14) << c.x << ", " << c.y;
-}
 
 struct SweepCase {
   Point from, to, probe;
@@ -48,22 +37,6 @@ TEST(AngleInSweep, BothSensesWithBoundsIncluded) {
 TEST(AngleInSweep, DirectionsAreTakenAboutTheCentre) {
   EXPECT_TRUE(AngleInSweep({10, 10}, {11, 10}, {10, 11}, {11, 11}, true));
   EXPECT_FALSE(AngleInSweep({10, 10}, {11, 10}, {10, 11}, {9, 9}, true));
-}
-
-struct ChordCase {
-  Point c, q1, q2;
-  double ratio;
-};
-
-TEST(ChordCentreRatio, DistanceOfTheCentreOverTheChord) {
-  const ChordCase cases[] = {
-      {{0, 0}, {1, 0}, {-1, 0}, 0.0},                // half circle: the centre is on the chord
-      {{0, 0}, {10, 0}, {0, 10}, 0.5},               // quarter circle
-      {{0, 0}, {7.071, 7.071}, {-7.071, 7.071}, 0.5},  // horizontal chord, no special case
-      {{0, 0}, {0, 10}, {10, 0}, -0.5},              // the centre right of the chord
-      {{3, 4}, {1, 1}, {1, 1}, 0.0},                 // a chord of length 0
-  };
-  for (const ChordCase& c : cases) EXPECT_NEAR(ChordCentreRatio(c.c, c.q1, c.q2), c.ratio, 1e-4);
 }
 
 TEST(ParabolaApex, PointAboveTheChordMiddle) {

@@ -6,6 +6,7 @@
 
 #include "CONVERT/legacy/legacy_annotation.h"
 #include "CONVERT/legacy/legacy_object_conversion.h"
+#include "base/plane_geometry.h"
 #include "formats/unit_framing.h"
 #include "testkit/legacy_builder.h"
 #include "testkit/library_builder.h"
@@ -16,10 +17,8 @@ namespace {
 
 using legacy::BuildLegacyUnit;
 using legacy::DimensionTextPosition;
-using legacy::kPi;
 using legacy::LegacyObjectHead;
 using legacy::MapTerminator;
-using legacy::Point;
 using legacy::Terminator;
 
 using testkit::ByteString;

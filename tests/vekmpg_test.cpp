@@ -9,6 +9,7 @@
 
 #include "CONVERT/VEKMPG/vek_to_mpg.h"
 #include "CONVERT/deliverables.h"
+#include "base/plane_geometry.h"
 #include "fake_ui.h"
 #include "formats/byte_fields.h"
 #include "formats/file_access.h"
@@ -31,7 +32,6 @@ using testkit::VekRecordSpec;
 
 constexpr const char* kDone = "Konvertierung beendet.\n";
 constexpr std::size_t kHeadSize = 796;
-constexpr double kTwoPi = 6.283185307179586;
 
 ByteString FileOf(std::vector<ByteString> records) {
   VekFile file;

@@ -4,11 +4,11 @@
 
 #include "CONVERT/K3LTXT/library_faults.h"
 #include "CONVERT/K3LTXT/list_output.h"
+#include "base/number_text.h"
 #include "formats/library_head.h"
 #include "formats/unit_framing.h"
-#include "shell/path_routines.h"
 #include "shell/conversion_sequence.h"
-#include "shell/text_format.h"
+#include "shell/path_routines.h"
 #include "shell/windows1252.h"
 
 namespace kw {
@@ -90,7 +90,7 @@ class Lister {
       const std::uint16_t kind = reader_.Kind();
       if (kind == static_cast<std::uint16_t>(UnitKind::End)) return std::nullopt;
       if (kind != static_cast<std::uint16_t>(UnitKind::Blk)) {
-        if (KindWord(kind).empty()) return Fault{LibraryFault::UnknownUnit, DecimalText(kind)};
+        if (KindWord(kind).empty()) return Fault{LibraryFault::UnknownUnit, number_text::DecimalText(kind)};
         return Fault{LibraryFault::UnitOutsideBlock, std::string(KindWord(kind))};
       }
       if (!Write(reader_.BlkName())) return std::nullopt;
@@ -110,7 +110,7 @@ class Lister {
         case UnitKind::Ins: break;
         case UnitKind::Geo:
         case UnitKind::Blk: return Fault{LibraryFault::UnitInsideBlock, std::string(KindWord(kind))};
-        default: return Fault{LibraryFault::UnknownUnit, DecimalText(kind)};
+        default: return Fault{LibraryFault::UnknownUnit, number_text::DecimalText(kind)};
       }
     }
   }

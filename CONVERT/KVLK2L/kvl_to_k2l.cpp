@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cstdint>
 #include <memory>
 
 #include "CONVERT/legacy/legacy_policy.h"
 #include "CONVERT/legacy/legacy_object_conversion.h"
+#include "base/number_text.h"
 #include "formats/entity_record.h"
 #include "formats/legacy_file.h"
 #include "formats/library_head.h"
@@ -143,12 +143,9 @@ class LibraryConversion {
 }  // namespace
 
 std::string_view SymbolBlockName(ConstBytes symbolHead, std::span<char, 72> name) {
-  char digits[8];
-  const char* digitsEnd = std::to_chars(digits, digits + sizeof digits, GetU16(symbolHead, legacy::symbol::kNumber)).ptr;
-  const auto digitCount = static_cast<std::size_t>(digitsEnd - digits);
+  const auto number = number_text::NumberChars::Decimal(GetU16(symbolHead, legacy::symbol::kNumber), 3);
   std::size_t length = 0;
-  for (std::size_t pad = digitCount; pad < 3; ++pad) name[length++] = '0';
-  for (std::size_t i = 0; i < digitCount; ++i) name[length++] = digits[i];
+  for (const char c : number.View()) name[length++] = c;
   name[length++] = ':';
   name[length++] = ' ';
   // At most 58 characters: the field's last byte counts as zero.

@@ -40,7 +40,7 @@ Bytes MpgObject::NextSlot(std::uint8_t role) {
   return bytes;
 }
 
-void MpgObject::AddPoint(SheetPoint point, std::uint8_t role) {
+void MpgObject::AddPoint(Point point, std::uint8_t role) {
   const Bytes bytes = NextSlot(role);
   if (bytes.empty()) return;
   SetF64(bytes, slot::kX, point.x);

@@ -7,7 +7,7 @@
 #include <array>
 #include <cstdint>
 
-#include "CONVERT/VEKMPG/sheet_points.h"
+#include "base/plane_geometry.h"
 #include "formats/byte_fields.h"
 #include "formats/legacy_file.h"
 
@@ -28,7 +28,7 @@ class MpgObject {
 
   // Slots, appended in order. A slot that would not fit the buffer is not
   // written and makes the object too large; later slots are ignored.
-  void AddPoint(SheetPoint point, std::uint8_t role = role::kPoint);
+  void AddPoint(Point point, std::uint8_t role = role::kPoint);
   // An angle slot: two angles in radians.
   void AddAngles(double first, double second);
   // A polygon slot: the direction of the first corner and the corner count.

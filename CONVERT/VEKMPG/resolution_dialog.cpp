@@ -4,7 +4,7 @@
 
 #include "CONVERT/VEKMPG/resolution_table.h"
 #include "CONVERT/VEKMPG/vekmpg_state.h"
-#include "shell/text_format.h"
+#include "base/number_text.h"
 
 namespace kw::vekmpg {
 
@@ -18,7 +18,7 @@ DialogTemplate ResolutionTemplate() {
   dialog.controls.push_back({0, ControlKind::Icon, "IDI_CONVERT", 8, 8, 16, 16});
   dialog.controls.push_back({0, ControlKind::GroupBox, "Auflösung der VEK-Grafik", 32, 6, 88, 104});
   for (int index = 0; index < kResolutionCount; ++index) {
-    const std::string label = DecimalText(kDotsPerInch[static_cast<std::size_t>(index)]) + " dpi";
+    const std::string label = number_text::DecimalText(kDotsPerInch[static_cast<std::size_t>(index)]) + " dpi";
     const int y = 20 + 12 * index;
     dialog.controls.push_back({resolution::kFirstRadio + index, ControlKind::RadioButton, label, 42, y, 60, 10});
   }

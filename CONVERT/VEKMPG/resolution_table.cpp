@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <cstdlib>
 
-#include "shell/text_format.h"
+#include "base/number_text.h"
 
 namespace kw::vekmpg {
 
@@ -14,7 +14,7 @@ int DotsPerCentimetre(int resolutionIndex) {
 
 std::optional<int> ResolutionIndexOfDpi(std::string_view dpiText) {
   for (int index = 0; index < kResolutionCount; ++index)
-    if (dpiText == DecimalText(kDotsPerInch[static_cast<std::size_t>(index)])) return index;
+    if (dpiText == number_text::DecimalText(kDotsPerInch[static_cast<std::size_t>(index)])) return index;
   return std::nullopt;
 }
 

@@ -1,5 +1,4 @@
-// Where a VEK point lands on the drawing sheet, and the direction between
-// two sheet points.
+// Where a VEK point lands on the drawing sheet.
 //
 // A VEK point counts 1/65536 raster dots from the top left corner of the
 // page, y downward. On the sheet that corner lies at (-105, 148.5), the top
@@ -11,21 +10,15 @@
 // centimetre into millimetres).
 #pragma once
 
+#include "base/plane_geometry.h"
 #include "formats/vek_file.h"
 
 namespace kw::vekmpg {
 
-// A point on the sheet, in millimetres.
-struct SheetPoint {
-  double x = 0.0;
-  double y = 0.0;
-  bool operator==(const SheetPoint&) const = default;
-};
-
 class SheetMapping {
  public:
   explicit SheetMapping(int dotsPerCentimetre) : unitsPerMillimetre_(dotsPerCentimetre * 6553.6) {}
-  SheetPoint operator()(vek::VekPoint point) const {
+  Point operator()(vek::VekPoint point) const {
     return {static_cast<double>(point.x) / unitsPerMillimetre_ - 105.0,
             -static_cast<double>(point.y) / unitsPerMillimetre_ + 148.5};
   }
@@ -33,12 +26,5 @@ class SheetMapping {
  private:
   double unitsPerMillimetre_;
 };
-
-// The angle of the vector from `from` to `to`: its arc tangent, increased by
-// 2 pi when negative; 0 for a zero vector.
-double DirectionAngle(SheetPoint from, SheetPoint to);
-
-// The distance between two sheet points.
-double Distance(SheetPoint a, SheetPoint b);
 
 }  // namespace kw::vekmpg

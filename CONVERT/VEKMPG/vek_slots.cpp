@@ -18,13 +18,13 @@ class Slots {
 
   const vek::VekRecord& Record() const { return record_; }
   MpgObject& Object() { return object_; }
-  SheetPoint P(std::size_t offset) const { return sheet_(record_.Point(offset)); }
+  Point P(std::size_t offset) const { return sheet_(record_.Point(offset)); }
 
   void Type(std::uint16_t type) { SetU16(object_.Head(), object::kType, type); }
   void Points(std::initializer_list<std::size_t> offsets) {
     for (std::size_t offset : offsets) object_.AddPoint(P(offset));
   }
-  void Point(SheetPoint point, std::uint8_t role = role::kPoint) { object_.AddPoint(point, role); }
+  void AddPoint(Point point, std::uint8_t role = role::kPoint) { object_.AddPoint(point, role); }
   void Angles(double first, double second) { object_.AddAngles(first, second); }
   // Every point from P28 to the end of the record.
   void AllPoints() {
@@ -76,8 +76,8 @@ void AddTerminators(Slots& s, std::int16_t code) {
 
 // A line with terminators; short lines get the second kind.
 void LineWithTerminators(Slots& s) {
-  const SheetPoint start = s.P(28);
-  const SheetPoint end = s.P(36);
+  const Point start = s.P(28);
+  const Point end = s.P(36);
   s.Type(50);
   s.Points({28, 36});
   s.Angles(DirectionAngle(start, end), 0.0);
@@ -94,45 +94,45 @@ void ArcWithTerminators(Slots& s) {
 // Axis-parallel ellipses: the centre and the ends of the two semi-axes that
 // a corner of the bounding box gives.
 void SemiAxes(Slots& s, std::size_t corner) {
-  const SheetPoint c = s.P(28);
-  const SheetPoint box = s.P(corner);
-  s.Point({box.x, c.y});
-  s.Point({c.x, box.y});
+  const Point c = s.P(28);
+  const Point box = s.P(corner);
+  s.AddPoint({box.x, c.y});
+  s.AddPoint({c.x, box.y});
 }
 
 // An arc given by its centre P52 and its ends P36 and P44; the side of P36
 // relative to the line from P28 to P44 tells which end is the start.
 SlotsResult ArcOfThreePoints(Slots& s) {
-  const SheetPoint p28 = s.P(28);
-  const SheetPoint p36 = s.P(36);
-  const SheetPoint p44 = s.P(44);
-  const SheetPoint centre = s.P(52);
+  const Point p28 = s.P(28);
+  const Point p36 = s.P(36);
+  const Point p44 = s.P(44);
+  const Point centre = s.P(52);
   if (p28 == p44) return SlotsResult::ArcWithoutChord;
   const double cross = (p44.x - p28.x) * (p36.y - p28.y) - (p44.y - p28.y) * (p36.x - p28.x);
-  const SheetPoint start = cross > 0.0 ? p44 : p36;
-  const SheetPoint end = cross > 0.0 ? p36 : p44;
+  const Point start = cross > 0.0 ? p44 : p36;
+  const Point end = cross > 0.0 ? p36 : p44;
   s.Type(12);
-  s.Point(centre);
-  s.Point(p36);
-  s.Point(start);
-  s.Point(end);
+  s.AddPoint(centre);
+  s.AddPoint(p36);
+  s.AddPoint(start);
+  s.AddPoint(end);
   s.Angles(DirectionAngle(centre, start), DirectionAngle(centre, end));
   return SlotsResult::Built;
 }
 
 SlotsResult ContourPath(Slots& s, const SheetMapping& sheet) {
   s.Type(32);
-  s.Point(s.P(28), role::kContourStart);
+  s.AddPoint(s.P(28), role::kContourStart);
   vek::VekPathReader path(s.Record());
   for (;;) {
     const vek::PathElement element = path.Next();
     switch (element.step) {
-      case vek::PathStep::MoveTo: s.Point(sheet(element.points[0]), role::kContourStart); break;
-      case vek::PathStep::LineTo: s.Point(sheet(element.points[0]), role::kContourLine); break;
+      case vek::PathStep::MoveTo: s.AddPoint(sheet(element.points[0]), role::kContourStart); break;
+      case vek::PathStep::LineTo: s.AddPoint(sheet(element.points[0]), role::kContourLine); break;
       case vek::PathStep::BezierTo:
-        s.Point(sheet(element.points[0]), role::kBezierFirst);
-        s.Point(sheet(element.points[1]), role::kBezierSecond);
-        s.Point(sheet(element.points[2]), role::kBezierEnd);
+        s.AddPoint(sheet(element.points[0]), role::kBezierFirst);
+        s.AddPoint(sheet(element.points[1]), role::kBezierSecond);
+        s.AddPoint(sheet(element.points[2]), role::kBezierEnd);
         break;
       case vek::PathStep::End: return SlotsResult::Built;
       case vek::PathStep::PastRecord: return SlotsResult::PathPastRecord;

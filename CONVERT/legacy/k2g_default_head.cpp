@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <string_view>
 
+#include "base/number_text.h"
 #include "formats/entity_record.h"
 #include "formats/file_header.h"
 #include "formats/legacy_file.h"
@@ -119,7 +119,8 @@ void BuildLayerBlock(Bytes layers) {
   for (int number = 1; number <= kConvertedLayerCount; ++number) {
     const Bytes record = Entry(layers, 0, k2g::kLayerRecordSize, number - 1);
     std::array<char, 16> name{'E', 'b', 'e', 'n', 'e', ' '};
-    const char* end = std::to_chars(name.data() + 6, name.data() + name.size(), number).ptr;
+    const auto digits = number_text::NumberChars::Decimal(number);
+    const char* end = std::copy(digits.View().begin(), digits.View().end(), name.begin() + 6);
     SetText(record, 0, k2g::kNameSize, std::string_view(name.data(), static_cast<std::size_t>(end - name.data())));
     SetI16(record, k2g::kLayerNumber, static_cast<std::int16_t>(number));
     attributes.WriteTo(record, kLayerAttributes);

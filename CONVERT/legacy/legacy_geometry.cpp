@@ -6,44 +6,22 @@ namespace kw::legacy {
 
 namespace {
 
-double Distance(Point a, Point b) {
-  const double dx = b.x - a.x;
-  const double dy = b.y - a.y;
-  return std::sqrt(dx * dx + dy * dy);
-}
-
 // The number of steps of each half of a parabola polyline is capped here.
 constexpr double kMaxParabolaSteps = 360.0;
 constexpr double kNearZero = 1e-10;
 
 }  // namespace
 
-double VectorAngle(double x, double y) {
-  if (x == 0.0 && y == 0.0) return 0.0;
-  double angle = std::atan2(y, x);
-  if (angle < 0.0) angle = angle + kTwoPi;
-  return angle;
-}
-
 bool AngleInSweep(Point c, Point p1, Point p2, Point p3, bool counterClockwise) {
-  const double a1 = VectorAngle(p1.x - c.x, p1.y - c.y);
-  const double a2 = VectorAngle(p2.x - c.x, p2.y - c.y);
-  const double a3 = VectorAngle(p3.x - c.x, p3.y - c.y);
+  const double a1 = DirectionAngle(c, p1);
+  const double a2 = DirectionAngle(c, p2);
+  const double a3 = DirectionAngle(c, p3);
   if (counterClockwise) {
     if (a2 >= a1) return a1 <= a3 && a3 <= a2;
     return a3 <= a2 || a3 >= a1;  // the sweep passes angle 0
   }
   if (a2 <= a1) return a2 <= a3 && a3 <= a1;
   return a3 <= a1 || a3 >= a2;
-}
-
-double ChordCentreRatio(Point c, Point q1, Point q2) {
-  const double dx = q2.x - q1.x;
-  const double dy = q2.y - q1.y;
-  const double ex = c.x - q1.x;
-  const double ey = c.y - q1.y;
-  if (dx == 0.0 && dy == 0.0) return 0.0;
-  return (dx * ey - dy * ex) / (dx * dx + dy * dy);
 }
 
 Point ParabolaApex(Point p0, Point p1, Point p2) {

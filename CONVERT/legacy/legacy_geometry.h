@@ -1,7 +1,7 @@
-// Plane geometry of the legacy object conversion: the direction of a vector,
-// whether a direction lies in a sweep, the arc parameter release 2 stores for
-// arc pieces of paths, the apex and the polyline of a parabola, the mirror
-// image of a point and the intersection of two lines.
+// Plane geometry of the legacy object conversion, beyond the shared one of
+// base/plane_geometry.h: whether a direction lies in a sweep, the apex and
+// the polyline of a parabola, the mirror image of a point and the
+// intersection of two lines.
 //
 // Every routine computes in the order its comment gives; the results end up
 // in files byte for byte, so the order of the floating-point operations is
@@ -10,36 +10,19 @@
 
 #include <cstddef>
 
+#include "base/plane_geometry.h"
 #include "formats/legacy_file.h"
 #include "formats/unit_writer.h"
 
 namespace kw::legacy {
 
-inline constexpr double kPi = 3.141592653589793;
-inline constexpr double kTwoPi = 6.283185307179586;
-
-struct Point {
-  double x = 0.0;
-  double y = 0.0;
-  bool operator==(const Point&) const = default;
-};
-
 // The point (x, y) of slot k of a legacy object.
 inline Point SlotPoint(const LegacyObject& record, std::size_t k) { return {record.SlotX(k), record.SlotY(k)}; }
-
-// The direction of (x, y) in [0, 2π): atan2, with 2π added to a negative
-// angle; 0 for the zero vector.
-double VectorAngle(double x, double y);
 
 // Whether the direction of p3 - c lies in the sweep from the direction of
 // p1 - c to that of p2 - c, bounds included, going counter-clockwise or
 // clockwise.
 bool AngleInSweep(Point c, Point p1, Point p2, Point p3, bool counterClockwise);
-
-// For an arc piece from q1 to q2 about c: the distance of c from the chord
-// divided by the chord length, positive when c lies left of q1 -> q2;
-// 0 for a chord of length 0.
-double ChordCentreRatio(Point c, Point q1, Point q2);
 
 // The parabola with the chord p0 -> p1, its axis perpendicular to the chord,
 // passing through p2: its point above the chord's midpoint. A p2 whose foot

@@ -16,54 +16,26 @@ constexpr double kCounterClockwise = 1.0;
 constexpr double kClockwise = -1.0;
 constexpr double kMaxEllipseSteps = 360.0;
 
-double Length(double x, double y) { return std::sqrt(x * x + y * y); }
-
 void AddPoint(UnitWriter& writer, std::int16_t type, Point point) { writer.AddPoint(type, point.x, point.y); }
 
 // The unit vector from `from` towards `to`; the zero vector when they coincide.
 Point Direction(Point from, Point to) {
   const double dx = to.x - from.x;
   const double dy = to.y - from.y;
-  const double length = Length(dx, dy);
+  const double length = Distance(from, to);
   if (length == 0.0) return {0.0, 0.0};
   return {dx / length, dy / length};
 }
 
-// An ellipse c + cos t · cosineAxis + sin t · sineAxis.
-struct Ellipse {
-  Point centre;
-  Point sineAxis;
-  Point cosineAxis;
-
-  Point At(double t) const {
-    return {centre.x + std::cos(t) * cosineAxis.x + std::sin(t) * sineAxis.x,
-            centre.y + std::cos(t) * cosineAxis.y + std::sin(t) * sineAxis.y};
-  }
-
-  // About one point per millimetre of the axes' extent, at least 4 and at
-  // most 360 to the full turn; N stays a real number.
-  double Step() const {
-    double n = kTwoPi * (std::fabs(sineAxis.x) + std::fabs(sineAxis.y) + std::fabs(cosineAxis.x) +
-                         std::fabs(cosineAxis.y)) + 4.0;
-    // The cap also catches axes that are not numbers, which would give no end.
-    if (!(n <= kMaxEllipseSteps)) n = kMaxEllipseSteps;
-    return kTwoPi / n;
-  }
-
-  // The parameter t of a point q on the ellipse, in [0, 2π); 0 when the two
-  // axes are parallel.
-  double ParameterOf(Point q) const {
-    const Point& a = sineAxis;
-    const Point& b = cosineAxis;
-    const double px = q.x - centre.x;
-    const double py = q.y - centre.y;
-    const double det = a.x * b.y - a.y * b.x;
-    if (det == 0.0) return 0.0;
-    const double sine = (px * b.y - py * b.x) / det;
-    const double cosine = (py * a.x - px * a.y) / det;
-    return VectorAngle(cosine, sine);
-  }
-};
+// About one point per millimetre of the axes' extent, at least 4 and at
+// most 360 to the full turn; N stays a real number.
+double EllipseStep(const Ellipse& ellipse) {
+  double n = kTwoPi * (std::fabs(ellipse.sineAxis.x) + std::fabs(ellipse.sineAxis.y) +
+                       std::fabs(ellipse.cosineAxis.x) + std::fabs(ellipse.cosineAxis.y)) + 4.0;
+  // The cap also catches axes that are not numbers, which would give no end.
+  if (!(n <= kMaxEllipseSteps)) n = kMaxEllipseSteps;
+  return kTwoPi / n;
+}
 
 Point Minus(Point a, Point b) { return {a.x - b.x, a.y - b.y}; }
 
@@ -82,7 +54,7 @@ Ellipse InnerEllipse(const LegacyObject& record) {
 // in parameter; the path closes it, so the last point written lies one to two
 // steps before the start.
 void WriteEllipseContour(UnitWriter& writer, const Ellipse& ellipse) {
-  const double step = ellipse.Step();
+  const double step = EllipseStep(ellipse);
   AddPoint(writer, block::kFirstPoint, ellipse.At(kTwoPi));
   double t = kTwoPi;
   for (;;) {
@@ -102,10 +74,10 @@ bool WriteRegularPolygon(const LegacyObject& record, UnitWriter& writer, Polygon
   const Point radiusPoint = SlotPoint(record, 1);
   const Point d = SlotPoint(record, slots.direction);
 
-  const double radius = Length(radiusPoint.x - c.x, radiusPoint.y - c.y);
+  const double radius = Distance(c, radiusPoint);
   const double dx = d.x - c.x;
   const double dy = d.y - c.y;
-  const double distance = Length(dx, dy);
+  const double distance = Distance(c, d);
   double vx = radius;
   double vy = 0.0;
   if (distance != 0.0) {
@@ -149,8 +121,8 @@ void WriteRingSector(const LegacyObject& record, UnitWriter& writer) {
   const Point u2 = Direction(c, SlotPoint(record, 4));
   const Point s1 = SlotPoint(record, 1);
   const Point s2 = SlotPoint(record, 2);
-  const double r1 = Length(s1.x - c.x, s1.y - c.y);
-  const double r2 = Length(s2.x - c.x, s2.y - c.y);
+  const double r1 = Distance(c, s1);
+  const double r2 = Distance(c, s2);
   const Point a{c.x + r1 * u1.x, c.y + r1 * u1.y};
   const Point b{c.x + r1 * u2.x, c.y + r1 * u2.y};
   const Point innerB{c.x + r2 * u2.x, c.y + r2 * u2.y};
@@ -181,12 +153,12 @@ void WriteEllipticRingSector(const LegacyObject& record, UnitWriter& writer) {
   if (t4 < t3) t4 = t4 + kTwoPi;
 
   // Out along the outer arc, back along the inner one.
-  const double outerStep = outer.Step();
+  const double outerStep = EllipseStep(outer);
   AddPoint(writer, block::kFirstPoint, outer.At(t1));
   for (double t = t1 + outerStep; t < t2; t = t + outerStep) AddPoint(writer, block::kLineTo, outer.At(t));
   AddPoint(writer, block::kLineTo, outer.At(t2));
 
-  const double innerStep = inner.Step();
+  const double innerStep = EllipseStep(inner);
   AddPoint(writer, block::kLineTo, inner.At(t4));
   for (double t = t4 - innerStep; t > t3; t = t - innerStep) AddPoint(writer, block::kLineTo, inner.At(t));
   AddPoint(writer, block::kLineTo, inner.At(t3));

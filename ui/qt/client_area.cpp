@@ -24,7 +24,7 @@ QPixmap LogoIn(const QImage& bitmap, const QColor& colour) {
 
 QRect ToQRect(const Rect& rect) { return QRect(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top); }
 
-QPoint ToQPoint(const Point& point) { return QPoint(point.x, point.y); }
+QPoint ToQPoint(const PixelPoint& point) { return QPoint(point.x, point.y); }
 
 }  // namespace
 
