@@ -50,12 +50,34 @@ struct FileSelectStyle {
   bool plainInfo = false;
 };
 
-inline constexpr FileSelectStyle kShellFileSelect{
-    file_select::kOk,         file_select::kCancel,     file_select::kFileList,    file_select::kFolderList,
-    file_select::kPlaceList,  file_select::kNameField,  file_select::kGivenFilter, file_select::kAllFilter,
-    file_select::kFolderDisplay, file_select::kInfo,    file_select::kStandard,    file_select::kCurrent};
-inline constexpr FileSelectStyle kOlderShellFileSelect{1, 2, 10, 11, 11, 14, 20, 21, 15, 22, 18, 19, true, 9, true,
-                                                       true};
+inline constexpr FileSelectStyle kShellFileSelect{.ok = file_select::kOk,
+                                                  .cancel = file_select::kCancel,
+                                                  .fileList = file_select::kFileList,
+                                                  .folderList = file_select::kFolderList,
+                                                  .placeList = file_select::kPlaceList,
+                                                  .nameField = file_select::kNameField,
+                                                  .givenFilter = file_select::kGivenFilter,
+                                                  .allFilter = file_select::kAllFilter,
+                                                  .folderDisplay = file_select::kFolderDisplay,
+                                                  .info = file_select::kInfo,
+                                                  .standard = file_select::kStandard,
+                                                  .current = file_select::kCurrent};
+inline constexpr FileSelectStyle kOlderShellFileSelect{.ok = 1,
+                                                       .cancel = 2,
+                                                       .fileList = 10,
+                                                       .folderList = 11,
+                                                       .placeList = 11,
+                                                       .nameField = 14,
+                                                       .givenFilter = 20,
+                                                       .allFilter = 21,
+                                                       .folderDisplay = 15,
+                                                       .info = 22,
+                                                       .standard = 18,
+                                                       .current = 19,
+                                                       .foldersAndPlacesInOneList = true,
+                                                       .folderVisibleRows = 9,
+                                                       .okLabelByMode = true,
+                                                       .plainInfo = true};
 
 DialogTemplate FileSelectTemplate(DialogGeneration generation);
 // The file dialog of the older shell, 188 x 134 dialog units.
