@@ -63,7 +63,6 @@ inline constexpr std::size_t kHeadLength = 28;
 inline constexpr std::size_t kTitle = 30;
 inline constexpr std::size_t kSubject = 94;
 inline constexpr std::size_t kAuthor = 158;
-inline constexpr std::size_t kFourthText = 222;
 inline constexpr std::size_t kComment = 286;
 inline constexpr std::size_t kCreated = 542;
 inline constexpr std::size_t kLastChange = 606;

@@ -21,15 +21,16 @@ void AppendBytes(ByteString& out, ConstBytes bytes) {
   std::copy(bytes.begin(), bytes.end(), out.begin() + static_cast<std::ptrdiff_t>(at));
 }
 
+void WriteDrawColor(Bytes bytes, std::size_t offset, const DrawColor& color) {
+  const std::uint8_t channels[] = {color.red, color.green, color.blue, color.flags};
+  for (std::size_t i = 0; i < 4; ++i) bytes[offset + i] = channels[i];
+}
+
 void WritePenAttributes(Bytes bytes, std::size_t offset, const PenAttributes& pen) {
   namespace at = layout::pen;
-  const auto color = [&](std::size_t colorOffset, const DrawColor& c) {
-    const std::uint8_t channels[] = {c.red, c.green, c.blue, c.flags};
-    for (std::size_t i = 0; i < 4; ++i) bytes[offset + colorOffset + i] = channels[i];
-  };
   SetI16(bytes, offset + at::kFillMode, pen.fillMode);
-  color(at::kFillColor, pen.fillColor);
-  color(at::kLineColor, pen.lineColor);
+  WriteDrawColor(bytes, offset + at::kFillColor, pen.fillColor);
+  WriteDrawColor(bytes, offset + at::kLineColor, pen.lineColor);
   SetF64(bytes, offset + at::kLineWidth, pen.lineWidth);
   SetI16(bytes, offset + at::kLineStyle, pen.lineStyle);
 }

@@ -105,6 +105,8 @@ void SetFileText(Bytes bytes, std::size_t offset, std::size_t width, std::string
 // library head.
 void WriteDocumentTexts(Bytes head, const DocumentInfo& info, std::uint16_t headLength);
 
+// Writes the 4 bytes of a colour: red, green, blue, flags.
+void WriteDrawColor(Bytes bytes, std::size_t offset, const DrawColor& color);
 // Writes the 20 bytes of a PenAttributes set at `offset`.
 void WritePenAttributes(Bytes bytes, std::size_t offset, const PenAttributes& pen);
 

@@ -12,13 +12,6 @@ namespace at = layout::legacy;
 
 namespace {
 
-void WriteColor(Bytes bytes, std::size_t offset, const DrawColor& color) {
-  bytes[offset] = color.red;
-  bytes[offset + 1] = color.green;
-  bytes[offset + 2] = color.blue;
-  bytes[offset + 3] = color.flags;
-}
-
 // The head fields both kinds share (offsets 0..733).
 ByteString LegacyHead(std::size_t size, const std::string& identification, const LegacyDocument& info) {
   ByteString head(size, 0);
@@ -72,9 +65,9 @@ ByteString BuildLegacyObject(const LegacyObject& object) {
   SetU16(record, at::kMarker, static_cast<std::uint16_t>(at::kObjectHeadSize));
   SetU16(record, at::kType, object.type);
   SetU16(record, at::kLayer, object.layer);
-  WriteColor(record, at::kLineColor, object.lineColor);
-  WriteColor(record, at::kSecondColor, object.secondColor);
-  WriteColor(record, at::kFillColor, object.fillColor);
+  WriteDrawColor(record, at::kLineColor, object.lineColor);
+  WriteDrawColor(record, at::kSecondColor, object.secondColor);
+  WriteDrawColor(record, at::kFillColor, object.fillColor);
   SetU16(record, at::kFillMode, object.fillMode);
   SetU16(record, at::kLineStyle, object.lineStyle);
   SetI16(record, at::kLineWidth, object.lineWidth);
