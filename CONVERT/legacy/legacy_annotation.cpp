@@ -44,8 +44,10 @@ void AddDimensionStyle(UnitWriter& writer, std::int16_t type, const LegacyObject
   SetI16(style, text_style::kEndTerminator, end.kind);
   SetI16(style, text_style::kEndTerminator + 2, end.variant);
   const bool shown = record.SlotWord(parameterSlot, parameter::kDisplay) != 0;
-  SetI16(style, text_style::kFirstExtensionLine, Switch(shown && record.SlotWord(parameterSlot, parameter::kFirstExtension) != 0));
-  SetI16(style, text_style::kSecondExtensionLine, Switch(shown && record.SlotWord(parameterSlot, parameter::kSecondExtension) != 0));
+  const bool firstExtension = record.SlotWord(parameterSlot, parameter::kFirstExtension) != 0;
+  const bool secondExtension = record.SlotWord(parameterSlot, parameter::kSecondExtension) != 0;
+  SetI16(style, text_style::kFirstExtensionLine, Switch(shown && firstExtension));
+  SetI16(style, text_style::kSecondExtensionLine, Switch(shown && secondExtension));
   SetI16(style, text_style::kDimensionLine, Switch(shown));
   SetI16(style, text_style::kLineMode, 1);
   SetF64(style, text_style::kLineDistance, 10.0);
@@ -101,7 +103,8 @@ void ConvertLinearDimension(const LegacyObject& record, UnitWriter& writer) {
   writer.AddPoint(block::kPoint, s0.x + (s1.x - s0.x) * 0.5, s0.y + (s1.y - s0.y) * 0.5);
   AddPoint(writer, block::kPoint, SlotPoint(record, 2));
   AddPoint(writer, block::kPoint, SlotPoint(record, 2));
-  AddPoint(writer, block::kPoint, DimensionTextPosition(textPosition, direction, record.SlotWord(6, parameter::kMainHeight)));
+  const std::int16_t textHeight = record.SlotWord(6, parameter::kMainHeight);
+  AddPoint(writer, block::kPoint, DimensionTextPosition(textPosition, direction, textHeight));
   AddPoint(writer, block::kPoint, textPosition);
   AddTextPieces(writer, record, 7, 11);
   AddDimensionStyle(writer, block::kLinearDimensionStyle, record, 6);

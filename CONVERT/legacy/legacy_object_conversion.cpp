@@ -122,7 +122,10 @@ bool AddDataBlocks(const LegacyObject& record, UnitWriter& writer) {
       AddPoint(writer, block::kRadiusPoint, record, 1);
       return true;
     case LegacyType::Arc: type(ObjectType::Arc); AddArc(record, writer, 0, 1, 2, 3, 1.0); return true;
-    case LegacyType::ThreePointArc: type(ObjectType::Arc); AddArc(record, writer, 3, 2, 0, 1, ThreePointArcSense(record)); return true;
+    case LegacyType::ThreePointArc:
+      type(ObjectType::Arc);
+      AddArc(record, writer, 3, 2, 0, 1, ThreePointArcSense(record));
+      return true;
     case LegacyType::Sector: type(ObjectType::Sector); AddArc(record, writer, 0, 1, 2, 3, 1.0); return true;
     case LegacyType::Ring: WriteRing(record, writer); return true;
     case LegacyType::RingSector: WriteRingSector(record, writer); return true;
