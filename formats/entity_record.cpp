@@ -12,8 +12,8 @@ void AttributeHead::WriteTo(Bytes bytes, std::size_t offset) const {
 }
 
 void ObjectHead::WriteTo(Bytes unit) const {
-  SetU16(unit, 0, static_cast<std::uint16_t>(kObjHeadSize));
-  SetU16(unit, 2, static_cast<std::uint16_t>(UnitKind::Obj));
+  SetU16(unit, kUnitHeadLength, static_cast<std::uint16_t>(kObjHeadSize));
+  SetU16(unit, kUnitKind, static_cast<std::uint16_t>(UnitKind::Obj));
   attributes.WriteTo(unit, kAttributes);
   SetI16(unit, kType, static_cast<std::int16_t>(type));
 }

@@ -18,8 +18,14 @@
 //   24  2   i16 layer: 0 = default layer, 1..300 = LAYER slot
 //
 // OBJ head (ObjectHead), 32 bytes: 0..29 as above, 30 i16 ObjectType.
+// GEO head, 6 bytes: 0..3 as above, 4 i16 geometry type.
 // BLK head, 126 bytes: 0..29 as above, 30 char[64] block name (at most 63
 // characters), 94 four doubles carried for the drafting program.
+// INS head, 206 bytes:
+//   0..29  as above
+//   30  64  char[64] source of the block: "*" = a block of this drawing
+//   94  64  char[64] block name
+//   158 48  six doubles t0..t5: x' = t0 x + t2 y + t4, y' = t1 x + t3 y + t5
 //
 // DataBlock:
 //   0   2   u16 length, counting these 4 bytes
@@ -39,10 +45,31 @@
 
 namespace kw {
 
+// Unit head: the two words every unit starts with.
+inline constexpr std::size_t kUnitHeadLength = 0;
+inline constexpr std::size_t kUnitKind = 2;
+inline constexpr std::size_t kUnitAttributes = 4;
+
 inline constexpr std::size_t kObjHeadSize = 32;
+inline constexpr std::size_t kGeoHeadSize = 6;
+inline constexpr std::size_t kGeoType = 4;
 inline constexpr std::size_t kBlkHeadSize = 126;
 inline constexpr std::size_t kBlkValues = 94;
 inline constexpr std::size_t kBlkValuesSize = 32;
+inline constexpr std::size_t kInsHeadSize = 206;
+inline constexpr std::size_t kInsSource = 30;
+inline constexpr std::size_t kInsName = 94;
+inline constexpr std::size_t kInsNameSize = 64;
+inline constexpr std::size_t kInsPlacement = 158;
+inline constexpr std::size_t kInsPlacementValues = 6;
+static_assert(kGeoType + 2 == kGeoHeadSize);
+static_assert(kBlkValues + kBlkValuesSize == kBlkHeadSize);
+static_assert(kInsSource + kInsNameSize == kInsName && kInsName + kInsNameSize == kInsPlacement);
+static_assert(kInsPlacement + 8 * kInsPlacementValues == kInsHeadSize);
+
+// DataBlock: the length and type words, then the payload.
+inline constexpr std::size_t kBlockLength = 0;
+inline constexpr std::size_t kBlockType = 2;
 inline constexpr std::size_t kBlockHeaderSize = 4;
 
 // The 4 bytes of an end unit and of a terminator block.
@@ -105,7 +132,72 @@ inline constexpr std::size_t kPointSize = 20;
 inline constexpr std::size_t kRealSize = 12;
 inline constexpr std::size_t kTwoRealsSize = 20;
 inline constexpr std::size_t kFourWordsSize = 12;
+
+// Offsets inside the fixed blocks, counted from the block's start.
+inline constexpr std::size_t kPointX = 4;
+inline constexpr std::size_t kPointY = 12;
+inline constexpr std::size_t kReal = 4;  // the real of a real block, the first of two
+inline constexpr std::size_t kSecondReal = 12;
+inline constexpr std::size_t kFirstWord = 4;  // four i16 words at 4, 6, 8 and 10
+static_assert(kPointY + 8 == kPointSize && kSecondReal + 8 == kTwoRealsSize);
+static_assert(kReal + 8 == kRealSize && kFirstWord + 8 == kFourWordsSize);
 }  // namespace block
+
+// Text style blocks (dimension, label and text styles). Offsets below count
+// from the start of the block, the 4-byte block header included (payload
+// offset + 4).
+//
+//   block payload width
+//   4     0       64    font name, zero-terminated
+//   68    64      26    attribute head of the texts
+// Dimension style, 150 bytes (225 linear, 228 angular, 229 angular on an arc):
+//   94    90      8     double main text height, mm
+//   102   98      8     double tolerance text height, mm
+//   110   106     2     i16, written as 2
+//   112   108     2     i16, written as 1
+//   114   110     2     i16 text direction switch
+//   116   112     2     i16 text placed on the dimension line
+//   118   114     2     i16 text direction from the direction point
+//   120   116     4     start terminator: i16 kind, i16 placement
+//   124   120     4     end terminator: i16 kind, i16 placement
+//   128   124     2     i16 first extension line on
+//   130   126     2     i16 second extension line on
+//   132   128     2     i16 dimension line on
+//   134   130     2     i16 measuring mode
+//   136   132     2     i16 dimension line mode (1: extension lines towards the line point)
+//   138   134     2     i16 dimension line distance mode
+//   140   136     8     double distance or step for the mode at 138
+//   148   144     2     i16 not interpreted
+// Label style, 118 bytes (230 two values, 231 one value): offsets 4 to 117
+// as in the dimension style.
+// Text style, 160 bytes (235):
+//   94    90      48    six doubles t0..t5 of the text placement (as in an INS head)
+//   142   138     8     double, not interpreted (0.2 as the legacy converter writes it)
+//   150   146     8     double, not interpreted (4.0)
+//   158   154     2     i16 justification code
+namespace text_style {
+inline constexpr std::size_t kFontName = 4;
+inline constexpr std::size_t kFontNameSize = 64;
+inline constexpr std::size_t kTextAttributes = 68;
+inline constexpr std::size_t kMainHeight = 94;
+inline constexpr std::size_t kToleranceHeight = 102;
+inline constexpr std::size_t kWord110 = 110;
+inline constexpr std::size_t kWord112 = 112;
+inline constexpr std::size_t kStartTerminator = 120;
+inline constexpr std::size_t kEndTerminator = 124;
+inline constexpr std::size_t kFirstExtensionLine = 128;
+inline constexpr std::size_t kSecondExtensionLine = 130;
+inline constexpr std::size_t kDimensionLine = 132;
+inline constexpr std::size_t kLineMode = 136;
+inline constexpr std::size_t kLineDistance = 140;
+inline constexpr std::size_t kPlacement = 94;
+inline constexpr std::size_t kTextValue142 = 142;
+inline constexpr std::size_t kTextValue150 = 150;
+
+inline constexpr std::size_t kDimensionStyleSize = 150;
+inline constexpr std::size_t kLabelStyleSize = 118;
+inline constexpr std::size_t kTextStyleSize = 160;
+}  // namespace text_style
 
 struct AttributeHead {
   static constexpr std::size_t kSize = 26;
@@ -122,8 +214,17 @@ struct AttributeHead {
   void WriteTo(Bytes bytes, std::size_t offset) const;
 };
 
+static_assert(AttributeHead::kPenAttributes + PenAttributes::kSize == AttributeHead::kLayer);
+static_assert(AttributeHead::kLayer + 2 == AttributeHead::kSize);
+static_assert(text_style::kFontName + text_style::kFontNameSize == text_style::kTextAttributes);
+static_assert(text_style::kTextAttributes + AttributeHead::kSize == text_style::kMainHeight);
+static_assert(text_style::kLineDistance + 8 + 2 == text_style::kDimensionStyleSize);
+static_assert(text_style::kWord112 + 3 * 2 == text_style::kLabelStyleSize);
+static_assert(text_style::kPlacement + 6 * 8 == text_style::kTextValue142);
+static_assert(text_style::kTextValue150 + 8 + 2 == text_style::kTextStyleSize);
+
 struct ObjectHead {
-  static constexpr std::size_t kAttributes = 4;
+  static constexpr std::size_t kAttributes = kUnitAttributes;
   static constexpr std::size_t kType = 30;
 
   AttributeHead attributes;
@@ -132,5 +233,8 @@ struct ObjectHead {
   // Writes the 32 head bytes of an OBJ unit.
   void WriteTo(Bytes unit) const;
 };
+
+static_assert(ObjectHead::kAttributes + AttributeHead::kSize == ObjectHead::kType);
+static_assert(ObjectHead::kType + 2 == kObjHeadSize);
 
 }  // namespace kw

@@ -22,11 +22,16 @@ void SetIdentification(Bytes head, FileKind kind) {
 }
 
 void TerminateTextFields(Bytes head) {
-  for (std::size_t last : {head::kSubject - 1, head::kAuthor - 1, head::kCreated - 1, head::kLastAuthor - 1,
-                           head::kLastChange - 1, head::kComment - 1, head::kSheetFormat - 1}) {
+  for (const TextField& field : kDocumentTexts) {
+    const std::size_t last = field.offset + field.width - 1;
     CheckField(head.size(), last, 1);
     head[last] = 0;
   }
+}
+
+void CopyHeadTexts(ConstBytes from, Bytes to) {
+  for (const TextField& field : kDocumentTexts)
+    SetText(to, field.offset, field.width, TextIn(from, field.offset, field.width));
 }
 
 }  // namespace kw

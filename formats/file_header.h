@@ -53,6 +53,24 @@ inline constexpr std::size_t kSheetHeight = 678;
 inline constexpr std::size_t kShortHeadComment = 282;
 }  // namespace head
 
+// A zero-terminated text in a fixed field of a head.
+struct TextField {
+  std::size_t offset;
+  std::size_t width;
+};
+
+// The seven document texts of a drawing or library head.
+inline constexpr std::array<TextField, 7> kDocumentTexts{{
+    {.offset = head::kTitle, .width = head::kShortText},
+    {.offset = head::kSubject, .width = head::kShortText},
+    {.offset = head::kAuthor, .width = head::kShortText},
+    {.offset = head::kCreated, .width = head::kShortText},
+    {.offset = head::kLastAuthor, .width = head::kShortText},
+    {.offset = head::kLastChange, .width = head::kShortText},
+    {.offset = head::kComment, .width = head::kCommentSize},
+}};
+static_assert(head::kComment + head::kCommentSize == head::kSheetFormat);
+
 enum class FileKind {
   None,
   Release3Drawing,  // "Kestrelwright KVG 3.00", .k3g
@@ -106,5 +124,10 @@ void SetIdentification(Bytes head, FileKind kind);
 
 // Forces the last byte of every text field of a drawing or library head to 0.
 void TerminateTextFields(Bytes head);
+
+// Copies the seven document texts from one drawing or library head to
+// another as texts: each up to its zero or the last byte of its field, the
+// rest of the target field zero.
+void CopyHeadTexts(ConstBytes from, Bytes to);
 
 }  // namespace kw

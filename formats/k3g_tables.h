@@ -66,9 +66,23 @@ inline constexpr std::size_t kLinePairs = 38;
 inline constexpr std::size_t kLinePairsSize = 32;
 inline constexpr std::size_t kLayerAttributes = 34;  // everything after the slot number
 inline constexpr std::size_t kLayerAttributesSize = 30;
+inline constexpr std::size_t kLayerFrozen = 60;   // 1 = frozen
+inline constexpr std::size_t kLayerVisible = 62;  // 0 = hidden
 
 // Count blocks.
 inline constexpr std::size_t kPenDefaultAttributes = 2;
 inline constexpr std::size_t kLayerActive = 2;
+
+static_assert(kSlotOffset + 2 == kRecordHeadSize);
+static_assert(kZoomData + kZoomDataSize == kZoomRecordSize);
+static_assert(kSystemData + kSystemDataSize == kSystemRecordSize);
+static_assert(kPenFirstAttributes + kPenAttributesSize == kPenSecondAttributes);
+static_assert(kPenSecondAttributes + kPenAttributesSize == kPenLastWord);
+static_assert(kPenLastWord + 2 == kPenRecordSize);
+static_assert(kLinePairs + kLinePairsSize == kLineRecordSize);
+static_assert(kLayerAttributes + kLayerAttributesSize == kLayerRecordSize);
+static_assert(kLayerVisible + 2 == kLayerRecordSize && kLayerFrozen + 2 == kLayerVisible);
+static_assert(kPenDefaultAttributes + kPenAttributesSize == kPenCountBlockSize);
+static_assert(kLayerActive + kCountSize == kLayerCountBlockSize);
 
 }  // namespace kw::k3g

@@ -19,6 +19,10 @@
 //   670    64     author of the last change
 //   734    62     drawing settings (drawings only; read by no converter)
 //
+// Drawing settings as the VEK converter writes them (no reader takes them):
+//   734  2  i16 0     736  8  double 1.0    744  8  double 0.0   752 8 double 0.0
+//   760  2  i16 0     762  2  i16 0         764, 772, 780, 788: double 0.0
+//
 // SymbolHead:
 //   12  4   i32 RecordSize: the symbol with all its objects
 //   18  32  four doubles carried into the block head
@@ -37,6 +41,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -58,7 +63,6 @@ inline constexpr std::size_t kHeadLength = 28;
 inline constexpr std::size_t kTitle = 30;
 inline constexpr std::size_t kSubject = 94;
 inline constexpr std::size_t kAuthor = 158;
-inline constexpr std::size_t kFourthText = 222;
 inline constexpr std::size_t kComment = 286;
 inline constexpr std::size_t kCreated = 542;
 inline constexpr std::size_t kLastChange = 606;
@@ -66,6 +70,11 @@ inline constexpr std::size_t kLastAuthor = 670;
 inline constexpr std::size_t kSettings = 734;
 inline constexpr std::size_t kTextSize = 64;
 inline constexpr std::size_t kCommentSize = 256;
+// The document texts end where the drawing settings begin.
+inline constexpr std::size_t kTextsEnd = kLastAuthor + kTextSize;
+static_assert(kTextsEnd == kSettings);
+// The one drawing setting that is not zero as the VEK converter writes them.
+inline constexpr std::size_t kSettingsDouble736 = 736;
 }  // namespace head
 
 namespace symbol {
@@ -83,7 +92,6 @@ inline constexpr std::size_t kHeadSize = 90;
 inline constexpr std::size_t kBufferSize = 40000;
 inline constexpr std::size_t kRecordSize = 12;
 inline constexpr std::size_t kMarker = 16;
-inline constexpr std::size_t kValues = 18;
 inline constexpr std::size_t kType = 60;
 inline constexpr std::size_t kLayer = 62;
 inline constexpr std::size_t kVekWords = 64;
@@ -97,6 +105,45 @@ inline constexpr std::size_t kLineStyle = 86;
 inline constexpr std::size_t kLineWidth = 88;
 inline constexpr std::size_t kFirstSlot = 90;
 }  // namespace object
+
+// The object type catalogue (LegacyType at offset 60). Records of any other
+// number are read and passed over.
+enum class LegacyType : std::uint16_t {
+  Line = 1,
+  ZigzagLine = 2,
+  SeparateLines = 3,
+  OpenPolyline = 4,
+  Triangle = 5,
+  Quadrilateral = 6,
+  RegularPolygon = 7,
+  RegularPolygonSecondForm = 8,
+  Circle = 10,
+  ThreePointCircle = 11,
+  Arc = 12,
+  ThreePointArc = 13,
+  Sector = 14,
+  Ring = 15,
+  RingSector = 16,
+  Ellipse = 20,
+  EllipticArc = 21,
+  EllipticSector = 22,
+  EllipticRing = 23,
+  EllipticRingSector = 24,
+  SymmetricParabola = 25,
+  ThreePointParabola = 26,
+  BezierPath = 30,
+  SmoothCurve = 31,
+  ContourPath = 32,
+  PointSet = 40,
+  LineWithTerminators = 50,
+  ArcWithTerminators = 51,
+  LinearDimension = 52,
+  AngularDimension = 53,
+  ArcAngularDimension = 54,
+  DoubleValueLabel = 55,
+  ValueLabel = 56,
+  Text = 60,
+};
 
 namespace slot {
 inline constexpr std::size_t kSize = 18;
@@ -120,6 +167,22 @@ inline constexpr std::uint8_t kTextContinuation = 0x40;
 // A text slot holds at most 15 characters in its 16 data bytes.
 inline constexpr std::size_t kTextSize = 16;
 }  // namespace slot
+
+// The eight i16 words P0..P7 of a parameter slot of dimensions and labels,
+// by index (word i lies at slot offset 2 + 2i). P2 is not read.
+namespace parameter {
+inline constexpr std::size_t kMainHeight = 0;       // 1/100 mm
+inline constexpr std::size_t kToleranceHeight = 1;  // 1/100 mm
+inline constexpr std::size_t kDisplay = 3;          // 0 switches P4 and P6 off as well
+inline constexpr std::size_t kFirstExtension = 4;
+inline constexpr std::size_t kStartTerminator = 5;
+inline constexpr std::size_t kSecondExtension = 6;
+inline constexpr std::size_t kEndTerminator = 7;
+}  // namespace parameter
+
+// The word of a polygon slot that holds its corner count (the first two
+// bytes of y).
+inline constexpr std::size_t kPolygonCornerWord = 4;
 
 // Offset of slot k in a record.
 constexpr std::size_t SlotOffset(std::size_t k) { return object::kFirstSlot + slot::kSize * k; }
@@ -148,6 +211,16 @@ RecordResult ReadLegacyObject(BinaryFile& file, Bytes buffer);
 // even cover the head itself is out of bounds.
 RecordResult ReadSymbolHead(BinaryFile& file, Bytes head);
 
+// Fills `head` (796 bytes) with the head of a new MPG drawing: the MPG
+// identification, TotalLength 0 (filled in once all objects are written),
+// head length 796, empty document texts and the drawing settings.
+void BuildMpgHead(Bytes head);
+
+// Writes the drawing settings (offsets 734 to 795) as the VEK converter
+// writes them into a head that is zero there: all zero but the double 1.0
+// at 736.
+void WriteDrawingSettings(Bytes head);
+
 // Copies the seven document texts of a legacy head into the FileHeader of a
 // release-2 drawing or library (title, subject, author, time of creation,
 // author and time of the last change, comment), each cut at the last byte
@@ -163,7 +236,7 @@ class LegacyObject {
  public:
   explicit LegacyObject(ConstBytes record) : record_(record) { CheckField(record.size(), 0, object::kHeadSize); }
 
-  std::uint16_t LegacyType() const { return GetU16(record_, object::kType); }
+  legacy::LegacyType Type() const { return static_cast<legacy::LegacyType>(GetU16(record_, object::kType)); }
   std::uint16_t Layer() const { return GetU16(record_, object::kLayer); }
   DrawColor LineColor() const { return ReadDrawColor(record_, object::kLineColor); }
   DrawColor SecondColor() const { return ReadDrawColor(record_, object::kSecondColor); }
@@ -181,7 +254,7 @@ class LegacyObject {
   double SlotX(std::size_t k) const { return HasSlot(k) ? GetF64(record_, SlotOffset(k) + slot::kX) : 0.0; }
   double SlotY(std::size_t k) const { return HasSlot(k) ? GetF64(record_, SlotOffset(k) + slot::kY) : 0.0; }
   // Word i (0..7) of the slot's data bytes: the values P0..P7 of a parameter
-  // slot; word 4 is the corner count of a polygon slot.
+  // slot; word kPolygonCornerWord is the corner count of a polygon slot.
   std::int16_t SlotWord(std::size_t k, std::size_t i) const {
     return HasSlot(k) ? GetI16(record_, SlotOffset(k) + slot::kX + 2 * i) : std::int16_t{0};
   }
@@ -192,6 +265,48 @@ class LegacyObject {
 
  private:
   ConstBytes record_;
+};
+
+// One LegacyObject being built: its 90-byte head and its 18-byte point
+// slots, in one buffer of 40000 bytes allocated once and reused for every
+// object.
+class LegacyObjectWriter {
+ public:
+  // Starts a new object: head offsets 0 to 15 zero, u16 90 at 16, the four
+  // doubles at 18 zero, offsets 50 to 61 zero (so LegacyType is 0), and no
+  // slots. Offsets 62 to 89 keep what the object before wrote there: the
+  // attributes a source leaves unset keep their earlier values.
+  void Begin();
+
+  // The head, for its fields.
+  Bytes Head() { return Bytes(buffer_).first(object::kHeadSize); }
+  void SetType(LegacyType type) { SetU16(Head(), object::kType, static_cast<std::uint16_t>(type)); }
+
+  // Slots, appended in order. A slot that would not fit the buffer is not
+  // written and makes the object too large; later slots are ignored.
+  void AddPoint(double x, double y, std::uint8_t role = slot::kPoint);
+  // An angle slot: two angles in radians.
+  void AddAngles(double first, double second);
+  // A polygon slot: the direction of the first corner and the corner count.
+  void AddPolygon(double firstCornerAngle, std::int16_t cornerCount);
+  // The parameter slot of a line or an arc with terminators: P5 the
+  // terminator code at the start, P7 the one at the end, all others 0.
+  void AddTerminators(std::int16_t startCode, std::int16_t endCode);
+
+  bool TooLarge() const { return tooLarge_; }
+  // Marks the last slot with LastSlot and stores RecordSize; the record's
+  // bytes. Only for an object that is not too large.
+  ConstBytes Finish();
+
+ private:
+  // The 18 bytes of the next slot with its flags written, or an empty span
+  // when it does not fit.
+  Bytes NextSlot(std::uint8_t role);
+
+  std::array<std::uint8_t, object::kBufferSize> buffer_{};
+  std::size_t size_ = object::kHeadSize;
+  std::size_t lastSlot_ = 0;  // offset of the last slot written, 0 when none
+  bool tooLarge_ = false;
 };
 
 }  // namespace kw::legacy

@@ -6,8 +6,7 @@ Head MakeRelease3Head(const Head& release2) {
   Head head{};
   SetIdentification(head, FileKind::Release3Library);
   SetU16(head, head::kHeadLength, static_cast<std::uint16_t>(kHeadSize));
-  CopyField(release2, head::kTitle, head, head::kTitle, head::kSheetFormat - head::kTitle);
-  TerminateTextFields(head);
+  CopyHeadTexts(release2, head);
   CopyField(release2, kValues, head, kValues, kValuesSize);
   return head;
 }

@@ -29,8 +29,10 @@ using Head = std::array<std::uint8_t, kHeadSize>;
 // Data-block types the library data may hold besides the terminator.
 inline constexpr std::array<std::int16_t, 8> kLibraryDataTypes{300, 301, 350, 351, 400, 401, 450, 451};
 
-// The release-3 head made from a release-2 head: the new identification and
-// head length, the texts with their fields closed, the two values unchanged.
+// The release-3 head made from a release-2 head, in a zeroed buffer: the new
+// identification and head length, the seven texts copied as texts (each cut
+// at the last byte of its field; whatever follows a text's zero in the
+// release-2 head is not carried), the two values unchanged.
 Head MakeRelease3Head(const Head& release2);
 
 }  // namespace kw::library

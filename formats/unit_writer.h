@@ -14,6 +14,7 @@
 
 #include "formats/byte_fields.h"
 #include "formats/entity_record.h"
+#include "formats/unit_framing.h"
 
 namespace kw {
 
@@ -27,6 +28,13 @@ class UnitWriter {
   // Starts a unit with a BLK head: zero attributes, the name cut to the 63
   // characters of its field, and the 32 bytes of `values` at offset 94.
   void StartBlock(std::string_view name, ConstBytes values);
+  // Starts a unit with an INS head: the attributes, the block's source ("*"
+  // for a block of this drawing) and name, each cut to 63 characters, and the
+  // placement t0..t5.
+  void StartInsertion(const AttributeHead& attributes, std::string_view source, std::string_view name,
+                      const std::array<double, kInsPlacementValues>& placement);
+  // Starts a unit with a GEO head of the given geometry type.
+  void StartGeometry(std::int16_t geometryType);
 
   // A block of `length` bytes with its length and type set and the rest
   // zeroed; the caller fills it at offsets counted from the block's start.
@@ -52,14 +60,17 @@ class UnitWriter {
  private:
   // Room for `size` more bytes; marks the unit too large when there is none.
   bool Reserve(std::size_t size);
+  // Starts a unit whose head of `headSize` bytes is zero but for its length
+  // and kind; empty when the head does not fit.
+  Bytes StartUnit(UnitKind kind, std::size_t headSize);
 
   Bytes buffer_;
   std::size_t length_ = 0;
   std::size_t textStart_ = 0;
   bool fits_ = true;
-  // Stands in for a block that did not fit. The largest fixed block (a text
-  // style) takes 160 bytes.
-  std::array<std::uint8_t, 160> scratch_{};
+  // Stands in for a block that did not fit: the largest fixed block is a
+  // text style.
+  std::array<std::uint8_t, text_style::kTextStyleSize> scratch_{};
 };
 
 }  // namespace kw

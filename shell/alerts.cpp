@@ -25,14 +25,26 @@ struct AlertGeometry {
   std::array<std::array<int, 3>, 3> buttonX;  // by button count
 };
 
-constexpr AlertGeometry kFirstTall{180, 70, 20, 4, 140, 46, 20, 4, 162, 54, 40, 12,
-                                   {{{70, 0, 0}, {48, 92, 0}, {26, 70, 114}}}};
-constexpr AlertGeometry kFirstShort{180, 54, 20, 4, 140, 30, 12, 4, 162, 38, 40, 12,
-                                    {{{70, 0, 0}, {48, 92, 0}, {26, 70, 114}}}};
-constexpr AlertGeometry kSecondTall{190, 74, 24, 6, 140, 42, 20, 6, 170, 56, 40, 14,
-                                    {{{74, 0, 0}, {52, 98, 0}, {28, 74, 120}}}};
-constexpr AlertGeometry kSecondShort{190, 60, 24, 6, 140, 26, 12, 6, 170, 42, 40, 14,
-                                     {{{74, 0, 0}, {52, 98, 0}, {28, 74, 120}}}};
+constexpr AlertGeometry kFirstTall{.width = 180, .height = 70,
+                                   .textX = 20, .textY = 4, .textWidth = 140, .textHeight = 46,
+                                   .iconY = 20, .leftIconX = 4, .rightIconX = 162,
+                                   .buttonY = 54, .buttonWidth = 40, .buttonHeight = 12,
+                                   .buttonX = {{{70, 0, 0}, {48, 92, 0}, {26, 70, 114}}}};
+constexpr AlertGeometry kFirstShort{.width = 180, .height = 54,
+                                    .textX = 20, .textY = 4, .textWidth = 140, .textHeight = 30,
+                                    .iconY = 12, .leftIconX = 4, .rightIconX = 162,
+                                    .buttonY = 38, .buttonWidth = 40, .buttonHeight = 12,
+                                    .buttonX = {{{70, 0, 0}, {48, 92, 0}, {26, 70, 114}}}};
+constexpr AlertGeometry kSecondTall{.width = 190, .height = 74,
+                                    .textX = 24, .textY = 6, .textWidth = 140, .textHeight = 42,
+                                    .iconY = 20, .leftIconX = 6, .rightIconX = 170,
+                                    .buttonY = 56, .buttonWidth = 40, .buttonHeight = 14,
+                                    .buttonX = {{{74, 0, 0}, {52, 98, 0}, {28, 74, 120}}}};
+constexpr AlertGeometry kSecondShort{.width = 190, .height = 60,
+                                     .textX = 24, .textY = 6, .textWidth = 140, .textHeight = 26,
+                                     .iconY = 12, .leftIconX = 6, .rightIconX = 170,
+                                     .buttonY = 42, .buttonWidth = 40, .buttonHeight = 14,
+                                     .buttonX = {{{74, 0, 0}, {52, 98, 0}, {28, 74, 120}}}};
 
 const AlertGeometry& GeometryOf(AlertFamily family, DialogGeneration generation) {
   if (generation == DialogGeneration::First) return family == AlertFamily::Tall ? kFirstTall : kFirstShort;

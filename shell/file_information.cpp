@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "formats/file_access.h"
+#include "formats/legacy_file.h"
 #include "shell/alerts.h"
 #include "shell/text_format.h"
 #include "shell/time_format.h"
@@ -22,15 +23,19 @@ struct TextLayout {
 };
 
 // Drawing and library heads read up to the end of the comment.
-constexpr TextLayout kDocumentHead{head::kComment + head::kCommentSize,
-                                   {head::kTitle, head::kSubject, head::kAuthor, head::kCreated, head::kLastAuthor,
-                                    head::kLastChange},
-                                   head::kComment};
-constexpr TextLayout kShortHead{kShortHeadSize,
-                                {head::kTitle, head::kSubject, head::kAuthor, head::kCreated, 0, 0},
-                                head::kShortHeadComment};
+constexpr TextLayout kDocumentHead{
+    .headSize = head::kComment + head::kCommentSize,
+    .texts = {head::kTitle, head::kSubject, head::kAuthor, head::kCreated, head::kLastAuthor, head::kLastChange},
+    .comment = head::kComment};
+constexpr TextLayout kShortHead{.headSize = kShortHeadSize,
+                                .texts = {head::kTitle, head::kSubject, head::kAuthor, head::kCreated, 0, 0},
+                                .comment = head::kShortHeadComment};
 // The head of release-1 drawings, MPG drawings and release-1 libraries.
-constexpr TextLayout kLegacyHead{734, {30, 94, 158, 542, 670, 606}, 286};
+constexpr TextLayout kLegacyHead{
+    .headSize = legacy::head::kTextsEnd,
+    .texts = {legacy::head::kTitle, legacy::head::kSubject, legacy::head::kAuthor, legacy::head::kCreated,
+              legacy::head::kLastAuthor, legacy::head::kLastChange},
+    .comment = legacy::head::kComment};
 
 bool IsLegacy(FileKind kind) {
   return kind == FileKind::Release1Drawing || kind == FileKind::MpgDrawing || kind == FileKind::Release1Library;

@@ -2,12 +2,13 @@
 
 #include <algorithm>
 
-#include "formats/file_header.h"
-#include "formats/k2g_head.h"
-#include "formats/k3g_tables.h"
 #include "shell/windows1252.h"
+#include "testkit/layout_constants.h"
 
 namespace kw::testkit {
+
+namespace k2g = layout::k2g;
+namespace k3g = layout::k3g;
 
 // Texts in files are Windows-1252; the descriptions are written in UTF-8.
 void SetFileText(Bytes bytes, std::size_t offset, std::size_t width, std::string_view utf8) {
@@ -18,6 +19,31 @@ void AppendBytes(ByteString& out, ConstBytes bytes) {
   const std::size_t at = out.size();
   out.resize(at + bytes.size());
   std::copy(bytes.begin(), bytes.end(), out.begin() + static_cast<std::ptrdiff_t>(at));
+}
+
+void WriteDrawColor(Bytes bytes, std::size_t offset, const DrawColor& color) {
+  const std::uint8_t channels[] = {color.red, color.green, color.blue, color.flags};
+  for (std::size_t i = 0; i < 4; ++i) bytes[offset + i] = channels[i];
+}
+
+void WritePenAttributes(Bytes bytes, std::size_t offset, const PenAttributes& pen) {
+  namespace at = layout::pen;
+  SetI16(bytes, offset + at::kFillMode, pen.fillMode);
+  WriteDrawColor(bytes, offset + at::kFillColor, pen.fillColor);
+  WriteDrawColor(bytes, offset + at::kLineColor, pen.lineColor);
+  SetF64(bytes, offset + at::kLineWidth, pen.lineWidth);
+  SetI16(bytes, offset + at::kLineStyle, pen.lineStyle);
+}
+
+void WriteDocumentTexts(Bytes head, const DocumentInfo& info, std::uint16_t headLength) {
+  SetU16(head, layout::head::kHeadLength, headLength);
+  SetFileText(head, layout::head::kTitle, layout::head::kTextSize, info.title);
+  SetFileText(head, layout::head::kSubject, layout::head::kTextSize, info.subject);
+  SetFileText(head, layout::head::kAuthor, layout::head::kTextSize, info.author);
+  SetFileText(head, layout::head::kCreated, layout::head::kTextSize, info.created);
+  SetFileText(head, layout::head::kLastAuthor, layout::head::kTextSize, info.lastAuthor);
+  SetFileText(head, layout::head::kLastChange, layout::head::kTextSize, info.lastChange);
+  SetFileText(head, layout::head::kComment, layout::head::kCommentSize, info.comment);
 }
 
 namespace {
@@ -31,18 +57,11 @@ void AppendI16(ByteString& out, std::int16_t value) {
 }
 
 void WriteDocumentHead(Bytes head, const DocumentInfo& info, std::uint16_t headLength) {
-  SetU16(head, head::kHeadLength, headLength);
-  SetFileText(head, head::kTitle, head::kShortText, info.title);
-  SetFileText(head, head::kSubject, head::kShortText, info.subject);
-  SetFileText(head, head::kAuthor, head::kShortText, info.author);
-  SetFileText(head, head::kCreated, head::kShortText, info.created);
-  SetFileText(head, head::kLastAuthor, head::kShortText, info.lastAuthor);
-  SetFileText(head, head::kLastChange, head::kShortText, info.lastChange);
-  SetFileText(head, head::kComment, head::kCommentSize, info.comment);
-  SetI16(head, head::kSheetFormat, info.sheetFormat);
-  SetI16(head, head::kSheetOrientation, info.orientation);
-  SetF64(head, head::kSheetWidth, info.sheetWidth);
-  SetF64(head, head::kSheetHeight, info.sheetHeight);
+  WriteDocumentTexts(head, info, headLength);
+  SetI16(head, layout::head::kSheetFormat, info.sheetFormat);
+  SetI16(head, layout::head::kSheetOrientation, info.orientation);
+  SetF64(head, layout::head::kSheetWidth, info.sheetWidth);
+  SetF64(head, layout::head::kSheetHeight, info.sheetHeight);
 }
 
 // Entry bodies after the name, shared by both releases (only the offset of
@@ -56,9 +75,9 @@ void WriteSystem(Bytes entry, std::size_t at, const SystemEntry& system) {
 }
 
 void WritePen(Bytes entry, std::size_t at, const PenEntry& pen) {
-  pen.first.WriteTo(entry, at);
-  pen.second.WriteTo(entry, at + PenAttributes::kSize);
-  SetI16(entry, at + 2 * PenAttributes::kSize, pen.lastWord);
+  WritePenAttributes(entry, at, pen.first);
+  WritePenAttributes(entry, at + layout::pen::kSize, pen.second);
+  SetI16(entry, at + 2 * layout::pen::kSize, pen.lastWord);
 }
 
 void WriteLine(Bytes entry, std::size_t at, const LineEntry& line) {
@@ -70,16 +89,17 @@ void WriteLine(Bytes entry, std::size_t at, const LineEntry& line) {
   }
 }
 
-std::array<std::uint8_t, 64> LayerRecord(const LayerEntry& layer) {
-  std::array<std::uint8_t, 64> record{};
-  SetFileText(record, 0, 32, layer.name);
-  SetI16(record, 32, layer.number);
-  SetI16(record, 34, layer.word34);
-  SetI16(record, 36, layer.word36);
-  layer.attributes.WriteTo(record, 38);
-  SetI16(record, 58, layer.word58);
-  SetI16(record, 60, layer.frozen);
-  SetI16(record, 62, layer.visible);
+std::array<std::uint8_t, layout::layer::kSize> LayerRecord(const LayerEntry& layer) {
+  namespace at = layout::layer;
+  std::array<std::uint8_t, at::kSize> record{};
+  SetFileText(record, at::kName, at::kNameSize, layer.name);
+  SetI16(record, at::kNumber, layer.number);
+  SetI16(record, at::kWord34, layer.word34);
+  SetI16(record, at::kWord36, layer.word36);
+  WritePenAttributes(record, at::kAttributes, layer.attributes);
+  SetI16(record, at::kWord58, layer.word58);
+  SetI16(record, at::kFrozen, layer.frozen);
+  SetI16(record, at::kVisible, layer.visible);
   return record;
 }
 
@@ -90,7 +110,7 @@ void WriteK2gEntries(Bytes head, std::size_t array, std::size_t entrySize, const
   for (const auto& [number, entry] : entries) {
     Bytes bytes = head.subspan(array + static_cast<std::size_t>(number - 1) * entrySize, entrySize);
     SetFileText(bytes, 0, k2g::kNameSize, entry.name);
-    writeBody(bytes, k2g::kNameSize, entry);
+    writeBody(bytes, k2g::kEntryData, entry);
   }
 }
 
@@ -100,8 +120,8 @@ void AppendK3gTable(ByteString& out, const std::map<int, Entry>& entries, std::s
   for (const auto& [number, entry] : entries) {
     ByteString record(recordSize, 0);
     SetFileText(record, 0, k3g::kNameSize, entry.name);
-    SetI16(record, k3g::kSlotOffset, static_cast<std::int16_t>(number));
-    writeBody(Bytes(record), k3g::kRecordHeadSize, entry);
+    SetI16(record, k3g::kSlot, static_cast<std::int16_t>(number));
+    writeBody(Bytes(record), k3g::kRecordData, entry);
     Append(out, record);
   }
 }
@@ -116,15 +136,15 @@ std::map<int, Entry> Named(const std::map<int, Entry>& entries) {
 
 void AppendUnitEnd(ByteString& out) {
   AppendI16(out, 4);
-  AppendI16(out, 999);
+  AppendI16(out, static_cast<std::int16_t>(layout::unit::kEnd));
 }
 
 void AppendPoint(ByteString& out, std::int16_t type, double x, double y) {
-  std::uint8_t block[20];
-  SetU16(block, 0, 20);
-  SetI16(block, 2, type);
-  SetF64(block, 4, x);
-  SetF64(block, 12, y);
+  std::uint8_t block[layout::unit::kPointBlockSize];
+  SetU16(block, layout::unit::kBlockLength, static_cast<std::uint16_t>(layout::unit::kPointBlockSize));
+  SetI16(block, layout::unit::kBlockType, type);
+  SetF64(block, layout::unit::kBlockPayload, x);
+  SetF64(block, layout::unit::kBlockPayload + 8, y);
   Append(out, block);
 }
 
@@ -147,14 +167,14 @@ LayerEntry NamedLayer(std::string name, std::int16_t number) {
 ByteString BuildK2gDrawing(const Release2Drawing& drawing) {
   const DrawingTables& tables = drawing.tables;
   ByteString head(k2g::kHeadSize, 0);
-  SetText(head, 0, kIdentificationFieldSize, drawing.identification);
-  head[kIdentificationLength] = drawing.byte22;
+  SetText(head, layout::head::kIdentification, layout::head::kIdentificationSize, drawing.identification);
+  head[layout::head::kIdentificationEnd] = drawing.byte22;
   WriteDocumentHead(head, tables.info, static_cast<std::uint16_t>(k2g::kHeadSize));
-  for (std::size_t last : {89, 153, 217, 281, 345, 409, 665}) head[last] = drawing.textFieldEnd;
+  for (std::size_t last : layout::head::kTextFieldEnds) head[last] = drawing.textFieldEnd;
 
   WriteK2gEntries(head, k2g::kZooms, k2g::kZoomEntrySize, tables.zooms, WriteZoom);
   WriteK2gEntries(head, k2g::kSystems, k2g::kSystemEntrySize, tables.systems, WriteSystem);
-  tables.defaultPen.WriteTo(head, k2g::kDefaultPen);
+  WritePenAttributes(head, k2g::kDefaultPen, tables.defaultPen);
   WriteK2gEntries(head, k2g::kPens, k2g::kPenEntrySize, tables.pens, WritePen);
   WriteK2gEntries(head, k2g::kLines, k2g::kLineEntrySize, tables.lines, WriteLine);
   SetI16(head, k2g::kLayerCount,
@@ -168,9 +188,9 @@ ByteString BuildK2gDrawing(const Release2Drawing& drawing) {
 }
 
 ByteString BuildK3gDrawing(const DrawingTables& tables, const ByteString& body) {
-  ByteString file(kDrawingHeadSize, 0);
-  SetText(file, 0, kIdentificationFieldSize, "Kestrelwright KVG 3.00");
-  WriteDocumentHead(file, tables.info, static_cast<std::uint16_t>(kDrawingHeadSize));
+  ByteString file(layout::head::kDrawingHeadSize, 0);
+  SetText(file, layout::head::kIdentification, layout::head::kIdentificationSize, "Kestrelwright KVG 3.00");
+  WriteDocumentHead(file, tables.info, static_cast<std::uint16_t>(layout::head::kDrawingHeadSize));
 
   const auto zooms = Named(tables.zooms);
   AppendI16(file, static_cast<std::int16_t>(zooms.size()));
@@ -182,8 +202,8 @@ ByteString BuildK3gDrawing(const DrawingTables& tables, const ByteString& body) 
 
   const auto pens = Named(tables.pens);
   AppendI16(file, static_cast<std::int16_t>(pens.size()));
-  std::uint8_t defaultPen[PenAttributes::kSize];
-  tables.defaultPen.WriteTo(defaultPen, 0);
+  std::uint8_t defaultPen[layout::pen::kSize];
+  WritePenAttributes(defaultPen, 0, tables.defaultPen);
   Append(file, defaultPen);
   AppendK3gTable(file, pens, k3g::kPenRecordSize, WritePen);
 
@@ -215,13 +235,14 @@ ByteString LineObjectsBody(int count, std::int16_t layer) {
   PenAttributes pen;
   pen.lineWidth = 0.25;
   for (int i = 0; i < count; ++i) {
-    std::uint8_t head[32]{};
-    SetU16(head, 0, 32);  // head length
-    SetU16(head, 2, 0);   // OBJ
-    pen.WriteTo(head, 8);
-    SetI16(head, 28, layer);
-    SetI16(head, 30, 0);  // Line
-    Append(body, head);
+    namespace unit = layout::unit;
+    std::uint8_t objHead[unit::kObjHeadSize]{};
+    SetU16(objHead, unit::kHeadLength, static_cast<std::uint16_t>(unit::kObjHeadSize));
+    SetU16(objHead, unit::kKind, unit::kObj);
+    WritePenAttributes(objHead, unit::kPenAttributes, pen);
+    SetI16(objHead, unit::kLayer, layer);
+    SetI16(objHead, unit::kObjType, 0);  // Line
+    Append(body, objHead);
     AppendPoint(body, 1, 10.0 + i % 100, 20.0);
     AppendPoint(body, 2, 110.0, 20.0 + i % 50);
     AppendUnitEnd(body);  // end of the block list
@@ -245,7 +266,7 @@ DrawingTables FullTables() {
     const auto c = static_cast<std::uint8_t>(n * 6);
     const PenAttributes first{static_cast<std::int16_t>(n % 2), {c, 0, 0, 0}, {0, c, 0, 0}, 0.1 * n,
                               static_cast<std::int16_t>(n % 9)};
-    const PenAttributes second{0, {0, 0, c, 0}, {c, c, 0, DrawColor::kHidden}, 0.05 * n, 0};
+    const PenAttributes second{0, {0, 0, c, 0}, {c, c, 0, layout::pen::kHiddenFlag}, 0.05 * n, 0};
     tables.pens[n] = {"Stift " + std::to_string(n), first, second, static_cast<std::int16_t>(-n)};
     LineEntry line{"Linie " + std::to_string(n), static_cast<std::int16_t>(n % 9), static_cast<std::int16_t>(n), {}};
     for (std::size_t i = 0; i < line.pairs.size(); ++i)

@@ -101,6 +101,15 @@ void AppendBytes(ByteString& out, ConstBytes bytes);
 // Writes a UTF-8 text into a fixed field of a file, in Windows-1252.
 void SetFileText(Bytes bytes, std::size_t offset, std::size_t width, std::string_view utf8);
 
+// Writes the head length and the seven document texts of a drawing or
+// library head.
+void WriteDocumentTexts(Bytes head, const DocumentInfo& info, std::uint16_t headLength);
+
+// Writes the 4 bytes of a colour: red, green, blue, flags.
+void WriteDrawColor(Bytes bytes, std::size_t offset, const DrawColor& color);
+// Writes the 20 bytes of a PenAttributes set at `offset`.
+void WritePenAttributes(Bytes bytes, std::size_t offset, const PenAttributes& pen);
+
 // The release-3 drawing holding the same tables and body: only used entries,
 // each numbered; a later layer of a number replaces an earlier one, layers
 // with an empty name are left out.

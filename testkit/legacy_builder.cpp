@@ -3,37 +3,28 @@
 #include <algorithm>
 
 #include "formats/byte_fields.h"
+#include "formats/legacy_file.h"
+#include "testkit/layout_constants.h"
 
 namespace kw::testkit {
 
+namespace at = layout::legacy;
+
 namespace {
-
-constexpr std::size_t kDrawingHead = 796;
-constexpr std::size_t kLibraryHead = 736;
-constexpr std::size_t kObjectHead = 90;
-constexpr std::size_t kSlotSize = 18;
-constexpr std::size_t kSymbolHead = 200;
-
-void WriteColor(Bytes bytes, std::size_t offset, const DrawColor& color) {
-  bytes[offset] = color.red;
-  bytes[offset + 1] = color.green;
-  bytes[offset + 2] = color.blue;
-  bytes[offset + 3] = color.flags;
-}
 
 // The head fields both kinds share (offsets 0..733).
 ByteString LegacyHead(std::size_t size, const std::string& identification, const LegacyDocument& info) {
   ByteString head(size, 0);
-  SetText(head, 0, 24, identification);
-  SetU16(head, 28, static_cast<std::uint16_t>(size));
-  SetFileText(head, 30, 64, info.title);
-  SetFileText(head, 94, 64, info.subject);
-  SetFileText(head, 158, 64, info.author);
-  SetFileText(head, 222, 64, info.fourthText);
-  SetFileText(head, 286, 256, info.comment);
-  SetFileText(head, 542, 64, info.created);
-  SetFileText(head, 606, 64, info.lastChange);
-  SetFileText(head, 670, 64, info.lastAuthor);
+  SetText(head, layout::head::kIdentification, layout::head::kIdentificationSize, identification);
+  SetU16(head, at::kHeadLength, static_cast<std::uint16_t>(size));
+  SetFileText(head, at::kTitle, at::kTextSize, info.title);
+  SetFileText(head, at::kSubject, at::kTextSize, info.subject);
+  SetFileText(head, at::kAuthor, at::kTextSize, info.author);
+  SetFileText(head, at::kFourthText, at::kTextSize, info.fourthText);
+  SetFileText(head, at::kComment, at::kCommentSize, info.comment);
+  SetFileText(head, at::kCreated, at::kTextSize, info.created);
+  SetFileText(head, at::kLastChange, at::kTextSize, info.lastChange);
+  SetFileText(head, at::kLastAuthor, at::kTextSize, info.lastAuthor);
   return head;
 }
 
@@ -55,36 +46,38 @@ LegacySlot TextSlot(std::string_view text, std::uint16_t flags) {
 }
 
 LegacySlot ParameterSlot(std::array<std::int16_t, 8> words) {
-  LegacySlot slot = Slot(0x20);
+  LegacySlot slot = Slot(at::kParameterRole);
   for (std::size_t i = 0; i < words.size(); ++i) SetI16(slot.data, 2 * i, words[i]);
   return slot;
 }
 
 LegacySlot PolygonSlot(std::int16_t corners) {
-  LegacySlot slot = Slot(0x30);
+  LegacySlot slot = Slot(at::kPolygonRole);
   SetF64(slot.data, 0, 0.5);  // the direction angle, which no converter reads
   SetI16(slot.data, 8, corners);
   return slot;
 }
 
 ByteString BuildLegacyObject(const LegacyObject& object) {
-  ByteString record(kObjectHead + kSlotSize * object.slots.size(), 0);
-  SetU32(record, 12, static_cast<std::uint32_t>(object.recordSizeField.value_or(static_cast<std::int32_t>(record.size()))));
-  SetU16(record, 16, 90);
-  SetU16(record, 60, object.type);
-  SetU16(record, 62, object.layer);
-  WriteColor(record, 68, object.lineColor);
-  WriteColor(record, 72, object.secondColor);
-  WriteColor(record, 76, object.fillColor);
-  SetU16(record, 82, object.fillMode);
-  SetU16(record, 86, object.lineStyle);
-  SetI16(record, 88, object.lineWidth);
+  ByteString record(at::kObjectHeadSize + at::kSlotSize * object.slots.size(), 0);
+  SetU32(record, at::kRecordSize,
+         static_cast<std::uint32_t>(object.recordSizeField.value_or(static_cast<std::int32_t>(record.size()))));
+  SetU16(record, at::kMarker, static_cast<std::uint16_t>(at::kObjectHeadSize));
+  SetU16(record, at::kType, object.type);
+  SetU16(record, at::kLayer, object.layer);
+  WriteDrawColor(record, at::kLineColor, object.lineColor);
+  WriteDrawColor(record, at::kSecondColor, object.secondColor);
+  WriteDrawColor(record, at::kFillColor, object.fillColor);
+  SetU16(record, at::kFillMode, object.fillMode);
+  SetU16(record, at::kLineStyle, object.lineStyle);
+  SetI16(record, at::kLineWidth, object.lineWidth);
   for (std::size_t k = 0; k < object.slots.size(); ++k) {
-    const std::size_t at = kObjectHead + kSlotSize * k;
+    const std::size_t slot = at::kObjectHeadSize + at::kSlotSize * k;
     std::uint16_t flags = object.slots[k].flags;
     if (object.markLastSlot && k + 1 == object.slots.size()) flags |= kLastSlot;
-    SetU16(record, at, flags);
-    std::copy(object.slots[k].data.begin(), object.slots[k].data.end(), record.begin() + static_cast<std::ptrdiff_t>(at + 2));
+    SetU16(record, slot, flags);
+    std::copy(object.slots[k].data.begin(), object.slots[k].data.end(),
+              record.begin() + static_cast<std::ptrdiff_t>(slot + at::kSlotData));
   }
   return record;
 }
@@ -96,29 +89,32 @@ LegacyObject LegacyLine(double x1, double y1, double x2, double y2) {
 }
 
 ByteString BuildLegacyDrawing(const LegacyDrawing& drawing) {
-  ByteString file = LegacyHead(kDrawingHead, drawing.identification, drawing.info);
-  SetF64(file, 736, 1.0);  // the drawing settings as VEKMPG writes them
+  ByteString file = LegacyHead(at::kDrawingHeadSize, drawing.identification, drawing.info);
+  legacy::WriteDrawingSettings(file);  // as VEKMPG writes them
   for (const LegacyObject& object : drawing.objects) AppendBytes(file, BuildLegacyObject(object));
-  SetU32(file, 24, static_cast<std::uint32_t>(drawing.totalLengthField.value_or(static_cast<std::int32_t>(file.size()))));
+  SetU32(file, at::kTotalLength,
+         static_cast<std::uint32_t>(drawing.totalLengthField.value_or(static_cast<std::int32_t>(file.size()))));
   return file;
 }
 
 ByteString BuildLegacyLibrary(const LegacyLibrary& library) {
-  ByteString file = LegacyHead(kLibraryHead, library.identification, library.info);
-  SetI16(file, 28, library.headLengthField);
+  ByteString file = LegacyHead(at::kLibraryHeadSize, library.identification, library.info);
+  SetI16(file, at::kHeadLength, library.headLengthField);
   for (const LegacySymbol& symbol : library.symbols) {
-    ByteString head(kSymbolHead, 0);
-    for (std::size_t i = 0; i < symbol.values.size(); ++i) SetF64(head, 18 + 8 * i, symbol.values[i]);
-    SetU16(head, 70, symbol.number);
-    SetFileText(head, 72, 59, symbol.name);
+    ByteString head(at::kSymbolHeadSize, 0);
+    for (std::size_t i = 0; i < symbol.values.size(); ++i) SetF64(head, at::kSymbolValues + 8 * i, symbol.values[i]);
+    SetU16(head, at::kSymbolNumber, symbol.number);
+    SetFileText(head, at::kSymbolName, at::kSymbolNameSize, symbol.name);
     ByteString objects;
     for (const LegacyObject& object : symbol.objects) AppendBytes(objects, BuildLegacyObject(object));
-    SetU32(head, 12, static_cast<std::uint32_t>(
-                         symbol.recordSizeField.value_or(static_cast<std::int32_t>(kSymbolHead + objects.size()))));
+    SetU32(head, at::kSymbolRecordSize,
+           static_cast<std::uint32_t>(
+               symbol.recordSizeField.value_or(static_cast<std::int32_t>(at::kSymbolHeadSize + objects.size()))));
     AppendBytes(file, head);
     AppendBytes(file, objects);
   }
-  SetU32(file, 24, static_cast<std::uint32_t>(library.totalLengthField.value_or(static_cast<std::int32_t>(file.size()))));
+  SetU32(file, at::kTotalLength,
+         static_cast<std::uint32_t>(library.totalLengthField.value_or(static_cast<std::int32_t>(file.size()))));
   return file;
 }
 

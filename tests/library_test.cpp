@@ -10,6 +10,7 @@
 #include "formats/byte_fields.h"
 #include "kwconv_runner.h"
 #include "testkit/drawing_builder.h"
+#include "testkit/layout_constants.h"
 #include "testkit/library_builder.h"
 #include "testkit/temp_folder.h"
 
@@ -43,6 +44,28 @@ TEST(K2lK3l, EmptyLibraryChangesOnlyItsIdentification) {
   EXPECT_EQ(ByteString(target.begin() + 24, target.end()), ByteString(source.begin() + 24, source.end()));
   library.release3 = true;
   EXPECT_EQ(target, BuildLibrary(library));
+}
+
+// The texts are carried as texts: what stands after a text's zero in the
+// release-2 head, and the last byte of a field that lacks its zero, are not
+// copied; the target's fields are zero behind their texts.
+TEST(K2lK3l, HeadTextsAreCopiedUpToTheirZeroOnly) {
+  namespace head = testkit::layout::head;
+  Library library;
+  library.info.title = "Armaturen";
+  library.info.subject = std::string(64, 's');  // no room for its zero: cut to 63
+  library.info.comment = "Stand 1997";
+  ByteString source = BuildLibrary(library);
+  for (std::size_t field : {head::kTitle, head::kLastAuthor, head::kComment})
+    for (std::size_t i = 20; i < 40; ++i) source[field + i] = static_cast<std::uint8_t>(0xA0 + i);
+  for (std::size_t last : head::kTextFieldEnds) source[last] = 'z';
+  TempFolder folder;
+  testkit::WriteFileBytes(folder / "a.k2l", source);
+
+  const test::KwconvRun run = test::RunKwconvWith({"K2LK3L", folder / "a.k2l", folder / "a.k3l"});
+  ASSERT_EQ(run.exitCode, 0) << run.errors;
+  library.release3 = true;
+  EXPECT_EQ(testkit::ReadFileBytes(folder / "a.k3l"), BuildLibrary(library));
 }
 
 TEST(K2lK3l, BodyIsCopiedUncheckedAndCounted) {

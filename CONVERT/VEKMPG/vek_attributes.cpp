@@ -65,7 +65,6 @@ void MapVekAttributes(const vek::VekRecord& record, Bytes objectHead) {
   const std::uint8_t byte23 = record.CarriedByte23();
   SetI16(objectHead, object::kVekWord80, byte23 <= 1 ? byte23 : 0);
   SetI16(objectHead, object::kFillMode, record.FillMode());
-  SetI16(objectHead, object::kFillVariant, 0);
 
   const FillLook look = FillLookOf(record.FillPattern());
   SetColor(objectHead, object::kSecondColor, look.second);

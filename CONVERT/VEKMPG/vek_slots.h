@@ -49,14 +49,14 @@
 // of the directed line from P28 to P44.
 #pragma once
 
-#include "CONVERT/VEKMPG/mpg_object.h"
 #include "CONVERT/VEKMPG/sheet_points.h"
+#include "formats/legacy_file.h"
 #include "formats/vek_file.h"
 
 namespace kw::vekmpg {
 
 enum class SlotsResult {
-  Built,            // the object may still be too large: MpgObject::TooLarge
+  Built,            // the object may still be too large: LegacyObjectWriter::TooLarge
   PathPastRecord,   // a function-215 path without its end tag inside the record
   PathMalformed,    // a function-215 path with a tag where none belongs, or none where one belongs
   ArcWithoutChord,  // a function-134 arc whose points P28 and P44 coincide
@@ -64,6 +64,6 @@ enum class SlotsResult {
 
 // Sets the object's type (and, for functions 109 to 114, its line style and
 // width) and appends its slots; the record is one the reader accepted.
-SlotsResult BuildVekSlots(const vek::VekRecord& record, const SheetMapping& sheet, MpgObject& object);
+SlotsResult BuildVekSlots(const vek::VekRecord& record, const SheetMapping& sheet, legacy::LegacyObjectWriter& object);
 
 }  // namespace kw::vekmpg

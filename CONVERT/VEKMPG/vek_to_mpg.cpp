@@ -5,8 +5,6 @@
 #include <limits>
 #include <memory>
 
-#include "CONVERT/VEKMPG/mpg_head.h"
-#include "CONVERT/VEKMPG/mpg_object.h"
 #include "CONVERT/VEKMPG/resolution_table.h"
 #include "CONVERT/VEKMPG/sheet_points.h"
 #include "CONVERT/VEKMPG/vek_attributes.h"
@@ -61,7 +59,7 @@ class VekToMpg {
 
   void WriteHead() {
     if (!Ok()) return;
-    BuildMpgHead(head_);
+    legacy::BuildMpgHead(head_);
     if (!target_.WriteExact(head_)) Fail(ConversionStatus::WriteError);
     totalLength_ = legacy::kDrawingHeadSize;
   }
@@ -123,7 +121,7 @@ class VekToMpg {
   std::uint64_t totalLength_ = 0;
   std::array<std::uint8_t, legacy::kDrawingHeadSize> head_{};
   vek::RecordBuffer record_{};
-  MpgObject object_;
+  legacy::LegacyObjectWriter object_;
 };
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "base/number_text.h"
 #include "formats/entity_record.h"
 #include "formats/file_header.h"
+#include "formats/k3g_tables.h"
 #include "formats/legacy_file.h"
 #include "formats/pen_attributes.h"
 
@@ -17,7 +18,8 @@ namespace {
 // A view that names nothing holds four doubles 1e300.
 constexpr double kEmptyView = 1e300;
 
-// The coordinate-system data every SYSTEM entry gets (entry offsets).
+// The coordinate-system data every SYSTEM entry gets (entry offsets): the
+// doubles at 32, 52 and 60 and the words at 48, 72, 74, 78 and 96 stay 0.
 struct DoubleField {
   std::size_t offset;
   double value;
@@ -26,10 +28,12 @@ struct WordField {
   std::size_t offset;
   std::int16_t value;
 };
-constexpr DoubleField kSystemDoubles[] = {{32, 0.0}, {40, 1.0}, {52, 0.0}, {60, 0.0},
-                                          {80, 1.0}, {88, 1.0}, {98, 1.0}, {106, 1.0}};
-constexpr WordField kSystemWords[] = {{48, 0}, {50, 5}, {68, 1}, {70, 1}, {72, 0},
-                                      {74, 0}, {76, 4}, {78, 0}, {96, 0}};
+constexpr DoubleField kSystemDoubles[] = {
+    {.offset = 40, .value = 1.0}, {.offset = 80, .value = 1.0},  {.offset = 88, .value = 1.0},
+    {.offset = 98, .value = 1.0}, {.offset = 106, .value = 1.0},
+};
+constexpr WordField kSystemWords[] = {
+    {.offset = 50, .value = 5}, {.offset = 68, .value = 1}, {.offset = 70, .value = 1}, {.offset = 76, .value = 4}};
 
 // The eight named line styles; dash and gap lengths in 1/200 mm.
 struct LineStyle {
@@ -54,12 +58,6 @@ constexpr double kSheetWidth = 210.0;
 constexpr double kSheetHeight = 297.0;
 // The last word of a PEN entry.
 constexpr std::int16_t kPenLastWord = -1;
-
-// Layer record after the name and number: the attribute head at 34, then
-// i16 frozen at 60 and i16 visible at 62.
-constexpr std::size_t kLayerAttributes = 34;
-constexpr std::size_t kLayerFrozen = 60;
-constexpr std::size_t kLayerVisible = 62;
 
 PenAttributes DefaultPen() {
   PenAttributes pen;
@@ -108,8 +106,8 @@ void BuildK2gHead(ConstBytes legacyHead, Bytes head) {
     SetI16(line, k2g::kLinePairCount, style.pairCount);
     for (std::size_t i = 0; i < style.pairs.size(); ++i) SetI16(line, k2g::kLinePairs + 2 * i, style.pairs[i]);
   }
+  // The active layer number stays 0.
   SetI16(head, k2g::kLayerCount, static_cast<std::int16_t>(kConvertedLayerCount));
-  SetI16(head, k2g::kActiveLayer, 0);
 }
 
 void BuildLayerBlock(Bytes layers) {
@@ -123,9 +121,10 @@ void BuildLayerBlock(Bytes layers) {
     const char* end = std::copy(digits.View().begin(), digits.View().end(), name.begin() + 6);
     SetText(record, 0, k2g::kNameSize, std::string_view(name.data(), static_cast<std::size_t>(end - name.data())));
     SetI16(record, k2g::kLayerNumber, static_cast<std::int16_t>(number));
-    attributes.WriteTo(record, kLayerAttributes);
-    SetI16(record, kLayerFrozen, 0);
-    SetI16(record, kLayerVisible, 1);
+    // The words at 34 and 36 and the layer word at 58 take the attribute
+    // head's zero flags, pen and layer.
+    attributes.WriteTo(record, k3g::kLayerAttributes);
+    SetI16(record, k3g::kLayerVisible, 1);
   }
 }
 

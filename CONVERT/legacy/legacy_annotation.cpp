@@ -6,57 +6,6 @@ namespace kw::legacy {
 
 namespace {
 
-// Every text style block begins alike:
-//   0    2   u16 block length        2   2  i16 block type
-//   4    64  font name, zero-terminated
-//   68   26  attribute head of the texts: fill mode 2, fill and line colour the
-//            legacy text colour, width 0.25, solid, no pen, default layer
-// Dimension style (150 bytes; 225 linear, 228 angular, 229 angular on an arc):
-//   94   8   double main text height, mm        102  8  double tolerance text height, mm
-//   110  2   i16 2     112  2  i16 1     114, 116, 118  i16 0
-//   120  4   start terminator kind, variant     124  4  end terminator kind, variant
-//   128  2   first extension line on            130  2  second extension line on
-//   132  2   dimension line on (off switches 128 and 130 off too)
-//   134  2   i16 0     136  2  i16 1     138  2  i16 0
-//   140  8   double 10.0                        148  2  i16 0
-// Label style (118 bytes; 230 two values, 231 one value): the two heights at
-//   94 and 102, i16 2 at 110, i16 1 at 112, i16 0 at 114 and 116.
-// Text style (160 bytes, 235):
-//   94   48  six doubles t0..t5 of the text placement
-//   142  8   double 0.2     150  8  double 4.0     158  2  i16 0
-constexpr std::size_t kFontName = 4;
-constexpr std::size_t kFontNameSize = 64;
-constexpr std::size_t kTextAttributes = 68;
-constexpr std::size_t kMainHeight = 94;
-constexpr std::size_t kToleranceHeight = 102;
-constexpr std::size_t kWord110 = 110;
-constexpr std::size_t kWord112 = 112;
-constexpr std::size_t kStartTerminator = 120;
-constexpr std::size_t kEndTerminator = 124;
-constexpr std::size_t kFirstExtensionLine = 128;
-constexpr std::size_t kSecondExtensionLine = 130;
-constexpr std::size_t kDimensionLine = 132;
-constexpr std::size_t kLineMode = 136;
-constexpr std::size_t kLineDistance = 140;
-constexpr std::size_t kPlacement = 94;
-constexpr std::size_t kTextValue142 = 142;
-constexpr std::size_t kTextValue150 = 150;
-
-constexpr std::size_t kDimensionStyleSize = 150;
-constexpr std::size_t kLabelStyleSize = 118;
-constexpr std::size_t kTextStyleSize = 160;
-
-// Parameter slot words: P0 main text height, P1 tolerance text height (both
-// 1/100 mm), P3 display switch, P4 and P6 extension lines, P5 and P7 the
-// terminator codes at the start and the end.
-constexpr std::size_t kMainHeightWord = 0;
-constexpr std::size_t kToleranceHeightWord = 1;
-constexpr std::size_t kDisplayWord = 3;
-constexpr std::size_t kFirstExtensionWord = 4;
-constexpr std::size_t kStartTerminatorWord = 5;
-constexpr std::size_t kSecondExtensionWord = 6;
-constexpr std::size_t kEndTerminatorWord = 7;
-
 constexpr double kHundredths = 0.01;
 
 void AddPoint(UnitWriter& writer, std::int16_t type, Point point) { writer.AddPoint(type, point.x, point.y); }
@@ -68,42 +17,44 @@ std::int16_t Switch(bool on) { return on ? 1 : 0; }
 // The common start of a text style block.
 Bytes AddStyleBlock(UnitWriter& writer, std::int16_t type, std::size_t length, const LegacyObject& record) {
   const Bytes style = writer.AddBlock(type, length);
-  SetText(style, kFontName, kFontNameSize, kAnnotationFont);
+  SetText(style, text_style::kFontName, text_style::kFontNameSize, kAnnotationFont);
   AttributeHead texts;
   texts.attributes.fillMode = 2;
   texts.attributes.fillColor = record.SecondColor();
   texts.attributes.lineColor = record.SecondColor();
   texts.attributes.lineWidth = 0.25;
-  texts.WriteTo(style, kTextAttributes);
+  texts.WriteTo(style, text_style::kTextAttributes);
   return style;
 }
 
 void SetHeights(Bytes style, const LegacyObject& record, std::size_t parameterSlot) {
-  SetF64(style, kMainHeight, Millimetres(record.SlotWord(parameterSlot, kMainHeightWord)));
-  SetF64(style, kToleranceHeight, Millimetres(record.SlotWord(parameterSlot, kToleranceHeightWord)));
-  SetI16(style, kWord110, 2);
-  SetI16(style, kWord112, 1);
+  SetF64(style, text_style::kMainHeight, Millimetres(record.SlotWord(parameterSlot, parameter::kMainHeight)));
+  SetF64(style, text_style::kToleranceHeight, Millimetres(record.SlotWord(parameterSlot, parameter::kToleranceHeight)));
+  SetI16(style, text_style::kWord110, 2);
+  SetI16(style, text_style::kWord112, 1);
 }
 
 void AddDimensionStyle(UnitWriter& writer, std::int16_t type, const LegacyObject& record, std::size_t parameterSlot) {
-  const Bytes style = AddStyleBlock(writer, type, kDimensionStyleSize, record);
+  const Bytes style = AddStyleBlock(writer, type, text_style::kDimensionStyleSize, record);
   SetHeights(style, record, parameterSlot);
-  const Terminator start = MapTerminator(record.SlotWord(parameterSlot, kStartTerminatorWord));
-  const Terminator end = MapTerminator(record.SlotWord(parameterSlot, kEndTerminatorWord));
-  SetI16(style, kStartTerminator, start.kind);
-  SetI16(style, kStartTerminator + 2, start.variant);
-  SetI16(style, kEndTerminator, end.kind);
-  SetI16(style, kEndTerminator + 2, end.variant);
-  const bool shown = record.SlotWord(parameterSlot, kDisplayWord) != 0;
-  SetI16(style, kFirstExtensionLine, Switch(shown && record.SlotWord(parameterSlot, kFirstExtensionWord) != 0));
-  SetI16(style, kSecondExtensionLine, Switch(shown && record.SlotWord(parameterSlot, kSecondExtensionWord) != 0));
-  SetI16(style, kDimensionLine, Switch(shown));
-  SetI16(style, kLineMode, 1);
-  SetF64(style, kLineDistance, 10.0);
+  const Terminator start = MapTerminator(record.SlotWord(parameterSlot, parameter::kStartTerminator));
+  const Terminator end = MapTerminator(record.SlotWord(parameterSlot, parameter::kEndTerminator));
+  SetI16(style, text_style::kStartTerminator, start.kind);
+  SetI16(style, text_style::kStartTerminator + 2, start.variant);
+  SetI16(style, text_style::kEndTerminator, end.kind);
+  SetI16(style, text_style::kEndTerminator + 2, end.variant);
+  const bool shown = record.SlotWord(parameterSlot, parameter::kDisplay) != 0;
+  const bool firstExtension = record.SlotWord(parameterSlot, parameter::kFirstExtension) != 0;
+  const bool secondExtension = record.SlotWord(parameterSlot, parameter::kSecondExtension) != 0;
+  SetI16(style, text_style::kFirstExtensionLine, Switch(shown && firstExtension));
+  SetI16(style, text_style::kSecondExtensionLine, Switch(shown && secondExtension));
+  SetI16(style, text_style::kDimensionLine, Switch(shown));
+  SetI16(style, text_style::kLineMode, 1);
+  SetF64(style, text_style::kLineDistance, 10.0);
 }
 
 void AddLabelStyle(UnitWriter& writer, std::int16_t type, const LegacyObject& record, std::size_t parameterSlot) {
-  SetHeights(AddStyleBlock(writer, type, kLabelStyleSize, record), record, parameterSlot);
+  SetHeights(AddStyleBlock(writer, type, text_style::kLabelStyleSize, record), record, parameterSlot);
 }
 
 void AddTextPieces(UnitWriter& writer, const LegacyObject& record, std::size_t first, std::size_t last) {
@@ -115,8 +66,8 @@ void AddTextPieces(UnitWriter& writer, const LegacyObject& record, std::size_t f
 }
 
 void AddTerminators(UnitWriter& writer, std::int16_t type, const LegacyObject& record, std::size_t parameterSlot) {
-  const Terminator start = MapTerminator(record.SlotWord(parameterSlot, kStartTerminatorWord));
-  const Terminator end = MapTerminator(record.SlotWord(parameterSlot, kEndTerminatorWord));
+  const Terminator start = MapTerminator(record.SlotWord(parameterSlot, parameter::kStartTerminator));
+  const Terminator end = MapTerminator(record.SlotWord(parameterSlot, parameter::kEndTerminator));
   writer.AddFourWords(type, start.kind, start.variant, end.kind, end.variant);
 }
 
@@ -152,7 +103,8 @@ void ConvertLinearDimension(const LegacyObject& record, UnitWriter& writer) {
   writer.AddPoint(block::kPoint, s0.x + (s1.x - s0.x) * 0.5, s0.y + (s1.y - s0.y) * 0.5);
   AddPoint(writer, block::kPoint, SlotPoint(record, 2));
   AddPoint(writer, block::kPoint, SlotPoint(record, 2));
-  AddPoint(writer, block::kPoint, DimensionTextPosition(textPosition, direction, record.SlotWord(6, kMainHeightWord)));
+  const std::int16_t textHeight = record.SlotWord(6, parameter::kMainHeight);
+  AddPoint(writer, block::kPoint, DimensionTextPosition(textPosition, direction, textHeight));
   AddPoint(writer, block::kPoint, textPosition);
   AddTextPieces(writer, record, 7, 11);
   AddDimensionStyle(writer, block::kLinearDimensionStyle, record, 6);
@@ -176,7 +128,7 @@ void AddAngularDimensionText(const LegacyObject& record, UnitWriter& writer, Poi
   const double dy = textPosition.y - centre.y;
   AddPoint(writer, block::kPoint, SlotPoint(record, slots.reference));
   AddPoint(writer, block::kPoint, DimensionTextPosition(textPosition, VectorAngle(dy, -dx),
-                                                        record.SlotWord(slots.parameters, kMainHeightWord)));
+                                                        record.SlotWord(slots.parameters, parameter::kMainHeight)));
   AddPoint(writer, block::kPoint, textPosition);
   AddTextPieces(writer, record, slots.parameters + 1, slots.parameters + 5);
   AddDimensionStyle(writer, styleType, record, slots.parameters);
@@ -242,12 +194,12 @@ void ConvertText(const LegacyObject& record, UnitWriter& writer) {
     writer.AppendText(record.SlotText(k));
   writer.EndText();
 
-  const Bytes style = AddStyleBlock(writer, block::kTextStyle, kTextStyleSize, record);
+  const Bytes style = AddStyleBlock(writer, block::kTextStyle, text_style::kTextStyleSize, record);
   const double placement[6] = {record.SlotX(1) * 20.0, record.SlotY(1), record.SlotX(2),
                                record.SlotY(2) * 20.0, record.SlotX(0),  record.SlotY(0)};
-  for (std::size_t i = 0; i < 6; ++i) SetF64(style, kPlacement + 8 * i, placement[i]);
-  SetF64(style, kTextValue142, 0.2);
-  SetF64(style, kTextValue150, 4.0);
+  for (std::size_t i = 0; i < 6; ++i) SetF64(style, text_style::kPlacement + 8 * i, placement[i]);
+  SetF64(style, text_style::kTextValue142, 0.2);
+  SetF64(style, text_style::kTextValue150, 4.0);
 }
 
 }  // namespace
@@ -264,15 +216,15 @@ Point DimensionTextPosition(Point s, double direction, std::int16_t textHeight) 
 }
 
 bool ConvertAnnotation(const LegacyObject& record, UnitWriter& writer) {
-  switch (record.LegacyType()) {
-    case 50: ConvertArrowLine(record, writer); return true;
-    case 51: ConvertArrowArc(record, writer); return true;
-    case 52: ConvertLinearDimension(record, writer); return true;
-    case 53: ConvertAngularDimension(record, writer); return true;
-    case 54: ConvertArcAngularDimension(record, writer); return true;
-    case 55: ConvertDoubleValueLabel(record, writer); return true;
-    case 56: ConvertValueLabel(record, writer); return true;
-    case 60: ConvertText(record, writer); return true;
+  switch (record.Type()) {
+    case LegacyType::LineWithTerminators: ConvertArrowLine(record, writer); return true;
+    case LegacyType::ArcWithTerminators: ConvertArrowArc(record, writer); return true;
+    case LegacyType::LinearDimension: ConvertLinearDimension(record, writer); return true;
+    case LegacyType::AngularDimension: ConvertAngularDimension(record, writer); return true;
+    case LegacyType::ArcAngularDimension: ConvertArcAngularDimension(record, writer); return true;
+    case LegacyType::DoubleValueLabel: ConvertDoubleValueLabel(record, writer); return true;
+    case LegacyType::ValueLabel: ConvertValueLabel(record, writer); return true;
+    case LegacyType::Text: ConvertText(record, writer); return true;
     default: return false;
   }
 }

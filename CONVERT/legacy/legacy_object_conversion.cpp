@@ -12,7 +12,9 @@ void AddPoint(UnitWriter& writer, std::int16_t type, const LegacyObject& record,
   writer.AddPoint(type, record.SlotX(k), record.SlotY(k));
 }
 
-bool IsAnnotation(std::uint16_t type) { return (type >= 50 && type <= 56) || type == 60; }
+bool IsAnnotation(LegacyType type) {
+  return (type >= LegacyType::LineWithTerminators && type <= LegacyType::ValueLabel) || type == LegacyType::Text;
+}
 
 // P(1, S0), then P(2, Sk) for k = 1, 2, ... up to the slot that ends the list.
 void AddPolyline(const LegacyObject& record, UnitWriter& writer) {
@@ -91,50 +93,53 @@ void AddPoints(const LegacyObject& record, UnitWriter& writer) {
 // without a conversion.
 bool AddDataBlocks(const LegacyObject& record, UnitWriter& writer) {
   const auto type = [&writer](ObjectType objectType) { writer.SetObjectType(objectType); };
-  switch (record.LegacyType()) {
-    case 1:
+  switch (record.Type()) {
+    case LegacyType::Line:
       type(ObjectType::Line);
       AddPoint(writer, block::kFirstPoint, record, 0);
       AddPoint(writer, block::kLineTo, record, 1);
       return true;
-    case 2:
+    case LegacyType::ZigzagLine:
       type(ObjectType::ZigzagLine);
       AddPoint(writer, block::kFirstPoint, record, 0);
       AddPoint(writer, block::kLineTo, record, 1);
       writer.AddReal(block::kParameter, record.SlotX(2));
       return true;
-    case 3: type(ObjectType::LineSet); AddLinePairs(record, writer); return true;
-    case 4: type(ObjectType::Path); AddPolyline(record, writer); return true;
-    case 5: type(ObjectType::ClosedPath); AddCorners(record, writer, 3); return true;
-    case 6: type(ObjectType::ClosedPath); AddCorners(record, writer, 4); return true;
-    case 7: return WriteRegularPolygon(record, writer, kPolygonSlots);
-    case 8: return WriteRegularPolygon(record, writer, kSecondPolygonSlots);
-    case 10:
+    case LegacyType::SeparateLines: type(ObjectType::LineSet); AddLinePairs(record, writer); return true;
+    case LegacyType::OpenPolyline: type(ObjectType::Path); AddPolyline(record, writer); return true;
+    case LegacyType::Triangle: type(ObjectType::ClosedPath); AddCorners(record, writer, 3); return true;
+    case LegacyType::Quadrilateral: type(ObjectType::ClosedPath); AddCorners(record, writer, 4); return true;
+    case LegacyType::RegularPolygon: return WriteRegularPolygon(record, writer, kPolygonSlots);
+    case LegacyType::RegularPolygonSecondForm: return WriteRegularPolygon(record, writer, kSecondPolygonSlots);
+    case LegacyType::Circle:
       type(ObjectType::Circle);
       AddPoint(writer, block::kCentre, record, 0);
       AddPoint(writer, block::kRadiusPoint, record, 1);
       return true;
-    case 11:
+    case LegacyType::ThreePointCircle:
       type(ObjectType::Circle);
       AddPoint(writer, block::kCentre, record, 3);
       AddPoint(writer, block::kRadiusPoint, record, 1);
       return true;
-    case 12: type(ObjectType::Arc); AddArc(record, writer, 0, 1, 2, 3, 1.0); return true;
-    case 13: type(ObjectType::Arc); AddArc(record, writer, 3, 2, 0, 1, ThreePointArcSense(record)); return true;
-    case 14: type(ObjectType::Sector); AddArc(record, writer, 0, 1, 2, 3, 1.0); return true;
-    case 15: WriteRing(record, writer); return true;
-    case 16: WriteRingSector(record, writer); return true;
-    case 20: type(ObjectType::Ellipse); AddEllipseAxes(record, writer); return true;
-    case 21: type(ObjectType::EllipticArc); AddEllipticArc(record, writer); return true;
-    case 22: type(ObjectType::EllipticSector); AddEllipticArc(record, writer); return true;
-    case 23: WriteEllipticRing(record, writer); return true;
-    case 24: WriteEllipticRingSector(record, writer); return true;
-    case 25: WriteSymmetricParabola(record, writer); return true;
-    case 26: WriteThreePointParabola(record, writer); return true;
-    case 30: WriteBezierPath(record, writer); return true;
-    case 31: type(ObjectType::Curve); AddPolyline(record, writer); return true;
-    case 32: WriteContourPath(record, writer); return true;
-    case 40: type(ObjectType::Point); AddPoints(record, writer); return true;
+    case LegacyType::Arc: type(ObjectType::Arc); AddArc(record, writer, 0, 1, 2, 3, 1.0); return true;
+    case LegacyType::ThreePointArc:
+      type(ObjectType::Arc);
+      AddArc(record, writer, 3, 2, 0, 1, ThreePointArcSense(record));
+      return true;
+    case LegacyType::Sector: type(ObjectType::Sector); AddArc(record, writer, 0, 1, 2, 3, 1.0); return true;
+    case LegacyType::Ring: WriteRing(record, writer); return true;
+    case LegacyType::RingSector: WriteRingSector(record, writer); return true;
+    case LegacyType::Ellipse: type(ObjectType::Ellipse); AddEllipseAxes(record, writer); return true;
+    case LegacyType::EllipticArc: type(ObjectType::EllipticArc); AddEllipticArc(record, writer); return true;
+    case LegacyType::EllipticSector: type(ObjectType::EllipticSector); AddEllipticArc(record, writer); return true;
+    case LegacyType::EllipticRing: WriteEllipticRing(record, writer); return true;
+    case LegacyType::EllipticRingSector: WriteEllipticRingSector(record, writer); return true;
+    case LegacyType::SymmetricParabola: WriteSymmetricParabola(record, writer); return true;
+    case LegacyType::ThreePointParabola: WriteThreePointParabola(record, writer); return true;
+    case LegacyType::BezierPath: WriteBezierPath(record, writer); return true;
+    case LegacyType::SmoothCurve: type(ObjectType::Curve); AddPolyline(record, writer); return true;
+    case LegacyType::ContourPath: WriteContourPath(record, writer); return true;
+    case LegacyType::PointSet: type(ObjectType::Point); AddPoints(record, writer); return true;
     default: return ConvertAnnotation(record, writer);
   }
 }
@@ -154,7 +159,7 @@ ObjectHead LegacyObjectHead(const LegacyObject& record) {
   const std::uint16_t fillMode = record.FillMode();
   pen.fillMode = (fillMode == 1 || fillMode == 2) ? static_cast<std::int16_t>(fillMode) : std::int16_t{0};
   // Dimensions, labels and texts fill with their line colour.
-  pen.fillColor = IsAnnotation(record.LegacyType()) ? record.LineColor() : record.FillColor();
+  pen.fillColor = IsAnnotation(record.Type()) ? record.LineColor() : record.FillColor();
   pen.lineColor = record.LineColor();
   const std::uint16_t style = record.LineStyle();
   pen.lineWidth = (style >= 1 && style <= 10) ? record.LineWidth() * 0.01 : 0.0;

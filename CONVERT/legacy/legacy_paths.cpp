@@ -8,9 +8,6 @@ namespace kw::legacy {
 
 namespace {
 
-// Word 4 of a polygon slot's data (the first two bytes of its y) is the
-// corner count.
-constexpr std::size_t kCornerCountWord = 4;
 // The parameter of a ring's circle pieces: counter-clockwise half circles.
 constexpr double kCounterClockwise = 1.0;
 constexpr double kClockwise = -1.0;
@@ -68,7 +65,7 @@ void WriteEllipseContour(UnitWriter& writer, const Ellipse& ellipse) {
 
 bool WriteRegularPolygon(const LegacyObject& record, UnitWriter& writer, PolygonSlots slots) {
   writer.SetObjectType(ObjectType::ClosedPath);
-  const int corners = record.SlotWord(slots.polygon, kCornerCountWord);
+  const int corners = record.SlotWord(slots.polygon, kPolygonCornerWord);
   if (corners < 0) return false;
   const Point c = SlotPoint(record, slots.centre);
   const Point radiusPoint = SlotPoint(record, 1);
