@@ -80,7 +80,7 @@ void ConvertOneFileCommand(Shell& shell) {
                     state.targetSelect, profile.TargetPatternUpper()))
     return;
   state.currentTargetPath = state.targetSelect.chosenPath;
-  ConvertChosenFile(shell, state.currentSourcePath, state.currentTargetPath);
+  shell.Ui().RunConversion([&] { ConvertChosenFile(shell, state.currentSourcePath, state.currentTargetPath); });
 }
 
 bool ConvertChosenFile(Shell& shell, const std::string& source, const std::string& target) {
@@ -110,7 +110,7 @@ void ConvertFolderCommand(Shell& shell) {
                     state.targetSelect, profile.olderShell ? "*.*" : profile.TargetPatternUpper()))
     return;
   const std::string targetFolder = SplitPath(state.targetSelect.chosenPath).folder;
-  ConvertChosenFolder(shell, sourceFolder, targetFolder);
+  shell.Ui().RunConversion([&] { ConvertChosenFolder(shell, sourceFolder, targetFolder); });
 }
 
 FolderRunResult ConvertChosenFolder(Shell& shell, const std::string& sourceFolder, const std::string& targetFolder) {
