@@ -62,7 +62,7 @@ void ConvertOneFileCommand(Shell& shell) {
                     state.targetSelect, profile.TargetPatternUpper()))
     return;
   state.currentTargetPath = state.targetSelect.chosenPath;
-  ConvertChosenFile(shell, state.currentSourcePath, state.currentTargetPath);
+  shell.Ui().RunConversion([&] { ConvertChosenFile(shell, state.currentSourcePath, state.currentTargetPath); });
 }
 
 bool ConvertChosenFile(Shell& shell, const std::string& source, const std::string& target) {
@@ -92,7 +92,7 @@ void ConvertFolderCommand(Shell& shell) {
                     state.targetSelect, profile.Variant().FolderFilter(profile.TargetPatternUpper())))
     return;
   const std::string targetFolder = SplitPath(state.targetSelect.chosenPath).folder;
-  ConvertChosenFolder(shell, sourceFolder, targetFolder);
+  shell.Ui().RunConversion([&] { ConvertChosenFolder(shell, sourceFolder, targetFolder); });
 }
 
 FolderRunResult ConvertChosenFolder(Shell& shell, const std::string& sourceFolder, const std::string& targetFolder) {

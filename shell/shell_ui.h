@@ -3,6 +3,7 @@
 // every rule, the front end only shows and asks.
 #pragma once
 
+#include <functional>
 #include <string_view>
 
 #include "shell/dialog.h"
@@ -26,6 +27,12 @@ class ShellUi {
   // Runs a modal dialog (alert boxes, the file dialog, the file
   // information, the about box); its result, or kDialogNotCreated.
   virtual int RunDialog(const DialogTemplate& dialog, DialogProcedure& procedure) = 0;
+  // Runs the conversion part of a command (from its status text to its
+  // completion text) and returns when it has ended. A window front end runs
+  // it on a worker thread: the window keeps painting and takes no input
+  // meanwhile, and the calls above, made by the conversion, reach it from
+  // that thread. Elsewhere it simply runs here.
+  virtual void RunConversion(const std::function<void()>& conversion) { conversion(); }
 };
 
 }  // namespace kw

@@ -72,6 +72,12 @@ TEST_F(DriverFixture, OneFileOffersSourceNameInLastTargetFolder) {
                                 "Konvertiere \"PLAN.DXF\" in \"PLAN.K3G\"...",
                                 "Konvertierung beendet. Es wurden 1024 Zeilen konvertiert.",
                             }));
+  // The file dialogs come first; what the port runs as the conversion goes
+  // from the converting text to the completion text.
+  EXPECT_EQ(ui.conversionRuns, (std::vector<std::vector<std::string>>{{
+                                   "Konvertiere \"PLAN.DXF\" in \"PLAN.K3G\"...",
+                                   "Konvertierung beendet. Es wurden 1024 Zeilen konvertiert.",
+                               }}));
   EXPECT_EQ(ui.counters, (std::vector<std::string>{"", "1.024"}));
   EXPECT_EQ(shell.State().unitCount, 0);
   EXPECT_EQ(ui.beeps, 1);
@@ -87,6 +93,7 @@ TEST_F(DriverFixture, CancelledDialogsEndWithTheIdlePrompt) {
   ui.fileChoices = {FileChoice{""}, FileChoice{}};
   ConvertFolderCommand(shell);
   EXPECT_TRUE(conversions.empty());
+  EXPECT_TRUE(ui.conversionRuns.empty());
   EXPECT_EQ(ui.statusTexts.back(), shell.Profile().prompts.idle);
   EXPECT_EQ(shell.State().currentSourcePath, start / "plan.dxf");
   EXPECT_EQ(ui.beeps, 0);
@@ -118,6 +125,11 @@ TEST_F(FolderFixture, FailedFileAnsweredYesGoesOn) {
   EXPECT_EQ(ui.dialogs[0].text, "\nKonvertierung mit der nächsten\nDatei fortsetzen ?");
   EXPECT_EQ(ui.dialogs[0].name, "ALERTBOX5");
   EXPECT_EQ(ui.statusTexts.back(), "Konvertierung beendet. Es wurden 5 Dateien konvertiert.");
+  // The whole run is one conversion part: five converting texts and the
+  // completion text, the folder dialogs' prompts outside it.
+  ASSERT_EQ(ui.conversionRuns.size(), 1u);
+  EXPECT_EQ(ui.conversionRuns[0].size(), 6u);
+  EXPECT_EQ(ui.conversionRuns[0].back(), ui.statusTexts.back());
   EXPECT_EQ(ui.counters[1], "1 / 1.024");
   EXPECT_EQ(ui.counters[3], "2 / 1.024");
 }

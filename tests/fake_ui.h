@@ -3,6 +3,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -39,12 +40,21 @@ struct FileChoice {
 
 class FakeUi : public ShellUi {
  public:
-  void SetStatusText(std::string_view text) override { statusTexts.emplace_back(text); }
+  void SetStatusText(std::string_view text) override {
+    statusTexts.emplace_back(text);
+    if (inConversion) conversionRuns.back().emplace_back(text);
+  }
   void DrawCounter(std::string_view counterText) override { counters.emplace_back(counterText); }
   void BeginBusy() override { ++busy; }
   void EndBusy() override { --busy; }
   void Beep() override { ++beeps; }
   bool TimerTickDue() override { return tickAlwaysDue; }
+  void RunConversion(const std::function<void()>& conversion) override {
+    conversionRuns.emplace_back();
+    inConversion = true;
+    conversion();
+    inConversion = false;
+  }
 
   int RunDialog(const DialogTemplate& dialog, DialogProcedure& procedure) override {
     if (dialog.name == "FILESELECT") return RunFileSelect(dialog, procedure);
@@ -111,6 +121,8 @@ class FakeUi : public ShellUi {
   }
 
   std::vector<std::string> statusTexts;
+  // The status texts shown inside each RunConversion, one list per call.
+  std::vector<std::vector<std::string>> conversionRuns;
   std::vector<std::string> counters;
   std::vector<ShownDialog> dialogs;
   std::vector<FileDialogCall> fileDialogs;
@@ -119,6 +131,7 @@ class FakeUi : public ShellUi {
   int busy = 0;
   int beeps = 0;
   bool tickAlwaysDue = false;
+  bool inConversion = false;
 };
 
 // The deliverable of a profile with a conversion of the test's own.

@@ -16,7 +16,7 @@ class ClientArea : public QWidget {
  public:
   explicit ClientArea(QWidget* parent);
 
-  // Both repaint at once: during a conversion no event loop runs.
+  // Both repaint at once.
   void SetStatusText(const QString& text);
   void SetCounterText(const QString& text);
 

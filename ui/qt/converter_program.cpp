@@ -50,6 +50,7 @@ int RunConverterProgram(int argc, char** argv, const Deliverable& deliverable) {
   const QStringList arguments = QApplication::arguments();
   const std::string commandLine = arguments.size() > 1 ? arguments.at(1).toStdString() : std::string();
   MainWindow window(deliverable, commandLine, QDir::currentPath().toStdString());
+  QObject::connect(&window, &MainWindow::EndingMidConversion, [&lock] { lock.unlock(); });
   if (StartedMinimised())
     window.showMinimized();
   else

@@ -1,6 +1,9 @@
 #include "ui/qt/main_window.h"
 
 #include <QMenuBar>
+#include <cstdlib>
+
+#include "formats/target_file.h"
 
 #include "shell/conversion_driver.h"
 #include "shell/shell_variant.h"
@@ -37,7 +40,10 @@ MainWindow::MainWindow(const Deliverable& deliverable, std::string_view commandL
 
   // The older shell has neither counter nor timer.
   if (profile.Variant().hasCounter) {
-    connect(&counterTimer_, &QTimer::timeout, this, [this] { shell_.DrawCounter(); });
+    // A running conversion draws the counter itself, at its timer ticks.
+    connect(&counterTimer_, &QTimer::timeout, this, [this] {
+      if (!ui_.Converting()) shell_.DrawCounter();
+    });
     counterTimer_.start(kTimerPeriod);
   }
 }
@@ -59,6 +65,19 @@ void MainWindow::BuildMenu() {
     if (shortcut != nullptr) action->setShortcut(QKeySequence(ToQString(shortcut->key)));
     connect(action, &QAction::triggered, this, [this, command = item.command] { RunCommand(command); });
   }
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  if (!ui_.Converting()) {
+    QMainWindow::closeEvent(event);
+    return;
+  }
+  // The conversion cannot be stopped where it stands, so the program ends
+  // here, asking nothing. Only the target's temporary file goes with it:
+  // the source and an older target stay as they were.
+  emit EndingMidConversion();
+  RemoveTargetsInProgress();
+  std::_Exit(0);
 }
 
 void MainWindow::RunCommand(int command) {

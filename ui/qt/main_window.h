@@ -1,6 +1,7 @@
 // The main window of a converter program: its caption and icon, the one menu
 // of its layout with the keys F2/F3 (F4), the client area with logo and
-// status line, and the 200 ms timer that redraws the counter.
+// status line, and the 200 ms timer that redraws the counter. Closed while a
+// conversion runs, it ends the program at once.
 #pragma once
 
 #include <QMainWindow>
@@ -23,6 +24,14 @@ class MainWindow : public QMainWindow {
 
   kw::Shell& Shell() { return shell_; }
   ClientArea& Client() { return *client_; }
+
+ signals:
+  // The program is about to end in the middle of a conversion, without
+  // returning from its event loop.
+  void EndingMidConversion();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   void BuildMenu();
