@@ -1,5 +1,6 @@
 #include "ui/qt/main_window.h"
 
+#include <QCloseEvent>
 #include <QMenuBar>
 
 #include "shell/conversion_driver.h"
@@ -34,6 +35,7 @@ MainWindow::MainWindow(const Deliverable& deliverable, std::string_view commandL
   BuildMenu();
 
   shell_.Start(commandLine, currentFolder);
+  shell_.StartProgram();
 
   // The older shell has neither counter nor timer.
   if (profile.Variant().hasCounter) {
@@ -56,9 +58,19 @@ void MainWindow::BuildMenu() {
     QAction* action = menu->addAction(MenuLabel(item.text, shortcut != nullptr));
     action->setCheckable(item.checkable);
     action->setChecked(item.checkable);
+    if (item.checkable) rememberSettings_ = action;
     if (shortcut != nullptr) action->setShortcut(QKeySequence(ToQString(shortcut->key)));
     connect(action, &QAction::triggered, this, [this, command = item.command] { RunCommand(command); });
   }
+}
+
+// The check is taken off once the settings are saved, so that a second
+// close does not save them again.
+void MainWindow::closeEvent(QCloseEvent* event) {
+  const bool remember = rememberSettings_ != nullptr && rememberSettings_->isChecked();
+  shell_.CloseProgram(remember);
+  if (remember) rememberSettings_->setChecked(false);
+  event->accept();
 }
 
 void MainWindow::RunCommand(int command) {

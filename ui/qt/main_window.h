@@ -24,6 +24,11 @@ class MainWindow : public QMainWindow {
   kw::Shell& Shell() { return shell_; }
   ClientArea& Client() { return *client_; }
 
+ protected:
+  // Closing runs the program's close hook (the DXF programs save their
+  // settings while "&Einstellungen merken" is checked).
+  void closeEvent(QCloseEvent* event) override;
+
  private:
   void BuildMenu();
   void RunCommand(int command);
@@ -32,6 +37,7 @@ class MainWindow : public QMainWindow {
   QtShellUi ui_;
   kw::Shell shell_;
   QTimer counterTimer_;
+  QAction* rememberSettings_ = nullptr;  // "&Einstellungen merken" in layout A
 };
 
 }  // namespace kw
