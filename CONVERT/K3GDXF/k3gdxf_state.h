@@ -3,13 +3,14 @@
 #pragma once
 
 #include "CONVERT/K3GDXF/settings_layout.h"
+#include "shell/converter_profile.h"
 #include "shell/deliverable.h"
 #include "shell/settings_lifecycle.h"
 
 namespace kw::k3gdxf {
 
 struct K3gdxfState : ProgramState {
-  ProgramSettings settings{DefaultSettings(), "K3GDXF.INF"};
+  ProgramSettings settings{DefaultSettings(), FindProfile("K3GDXF")->settingsFileName};
 };
 
 }  // namespace kw::k3gdxf
