@@ -105,6 +105,8 @@ int RunKwconv(std::span<const std::string> arguments, std::ostream& out, std::os
   TerminalUi ui(errors, errorsIsTerminal);
   Shell shell(*invocation->deliverable, ui);
   for (const auto& [option, value] : invocation->options) option->take(shell.ProgramStateAs<ProgramState>(), value);
+  // The program starts as its window does, with what its options set.
+  shell.StartProgram();
   bool allWritten = false;
   if (invocation->folder) {
     const FolderRunResult result = ConvertChosenFolder(shell, WithTrailingSeparator(invocation->source),

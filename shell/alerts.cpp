@@ -85,7 +85,8 @@ constexpr std::array<FileMessageShape, 9> kOlderFileMessages{{
 
 int RunAlertOnce(ShellUi& ui, const ConverterProfile& profile, AlertFamily family, const AlertRequest& request) {
   const AlertControls controls = profile.Variant().alertControls;
-  const DialogTemplate dialog = AlertTemplate(family, request.ButtonCount(), profile.dialogGeneration, controls);
+  DialogTemplate dialog = AlertTemplate(family, request.ButtonCount(), profile.dialogGeneration, controls);
+  dialog.owner = request.owner;
   AlertBoxProcedure procedure(request, controls);
   return ui.RunDialog(dialog, procedure);
 }

@@ -45,6 +45,7 @@ struct AlertRequest {
   std::string text;
   std::array<int, 3> labels{};  // label numbers of buttons 1..3, 0 = not used
   int defaultButton = 1;        // 1..3
+  DialogOwner owner = DialogOwner::Active;
 
   // Buttons shown: 1 when labels 2 and 3 are unused, 2 when only 3 is, else 3.
   int ButtonCount() const;

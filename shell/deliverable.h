@@ -22,6 +22,13 @@ class Shell;
 using ConvertFileFunction = bool (*)(Shell& shell, const std::string& source, const std::string& target);
 // A program's parameter command (F4).
 using ParameterCommand = void (*)(Shell& shell);
+// Runs once the program has started: in a window program once its main
+// window exists, in kwconv once the program's options were taken. The DXF
+// programs load their settings here.
+using StartHook = void (*)(Shell& shell);
+// Runs when the main window closes, with the check of "&Einstellungen
+// merken" (false where the menu has no such item). kwconv never runs it.
+using CloseHook = void (*)(Shell& shell, bool rememberSettings);
 
 // The state a program keeps from its start to its end, beside the shell's.
 class ProgramState {
@@ -53,6 +60,8 @@ struct Deliverable {
   // The dialog of the parameter command, for pictures of it.
   ParameterDialog (*parameterDialog)(Shell& shell) = nullptr;
   std::span<const ProgramOption> options{};
+  StartHook start = nullptr;
+  CloseHook close = nullptr;
 };
 
 }  // namespace kw

@@ -14,6 +14,9 @@ enum class ControlKind {
   Text,              // static text, left-aligned
   CenteredText,      // static text, centred, several lines
   RightText,         // static text, right-aligned
+  // Static text, right-aligned, naming the control that follows it in the
+  // table: "&" marks the key that puts the focus there ("&Genauigkeit:").
+  RightLabel,
   Icon,              // an icon named by the control's text ("IDI_EXCLAIM")
   PushButton,
   DefaultPushButton,
@@ -37,6 +40,12 @@ struct ControlSpec {
   int height = 0;
 };
 
+// The window a dialog stands over.
+enum class DialogOwner {
+  Active,      // the dialog open at the time, else the main window
+  MainWindow,  // the main window, even while another dialog is open
+};
+
 enum class DialogFrame {
   Caption,     // a caption bar with the dialog's caption
   ThinBorder,  // no caption bar, only a thin border
@@ -46,6 +55,7 @@ struct DialogTemplate {
   std::string name;  // "ALERTBOX4", "ABOUTBOX"
   std::string caption;
   DialogFrame frame = DialogFrame::Caption;
+  DialogOwner owner = DialogOwner::Active;
   int width = 0;
   int height = 0;
   std::vector<ControlSpec> controls;
@@ -56,6 +66,15 @@ struct DialogTemplate {
     return nullptr;
   }
 };
+
+// The control a RightLabel names: the one after it in the table; null for a
+// control that is no label or the last of the table.
+inline const ControlSpec* LabelledControl(const DialogTemplate& dialog, int label) {
+  for (std::size_t i = 0; i + 1 < dialog.controls.size(); ++i)
+    if (dialog.controls[i].id == label && dialog.controls[i].kind == ControlKind::RightLabel)
+      return &dialog.controls[i + 1];
+  return nullptr;
+}
 
 // The state of an open dialog's controls, keyed by control number.
 class DialogControls {

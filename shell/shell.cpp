@@ -51,8 +51,9 @@ void Shell::PumpTimer() {
   if (ui_.TimerTickDue()) DrawCounter();
 }
 
-int Shell::AlertBox(std::string_view text, int label1, int label2, int label3, int defaultButton) {
-  const AlertRequest request{std::string(text), {label1, label2, label3}, defaultButton};
+int Shell::AlertBox(std::string_view text, int label1, int label2, int label3, int defaultButton,
+                    DialogOwner owner) {
+  const AlertRequest request{std::string(text), {label1, label2, label3}, defaultButton, owner};
   return RunAlert(ui_, profile_, AlertFamily::Short, request);
 }
 

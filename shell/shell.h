@@ -52,6 +52,13 @@ class Shell {
   bool Convert(const std::string& source, const std::string& target) {
     return deliverable_.convertFile(*this, source, target);
   }
+  // The program's start and close hooks; nothing for a program without them.
+  void StartProgram() {
+    if (deliverable_.start != nullptr) deliverable_.start(*this);
+  }
+  void CloseProgram(bool rememberSettings) {
+    if (deliverable_.close != nullptr) deliverable_.close(*this, rememberSettings);
+  }
   // Runs the program's parameter command; nothing for a program without one.
   void RunParameterCommand() {
     if (deliverable_.parameterCommand != nullptr) deliverable_.parameterCommand(*this);
@@ -69,7 +76,8 @@ class Shell {
   // timer tick is due, and does nothing else.
   void PumpTimer();
 
-  int AlertBox(std::string_view text, int label1, int label2, int label3, int defaultButton);
+  int AlertBox(std::string_view text, int label1, int label2, int label3, int defaultButton,
+               DialogOwner owner = DialogOwner::Active);
   int AlertBoxLarge(std::string_view text, int label1, int label2, int label3, int defaultButton);
   // The file message of `kind` for `path`; returns the box's answer, or the
   // kind itself for a kind outside 0..8 (nothing is shown then).

@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "shell/deliverable.h"
@@ -21,15 +22,21 @@ struct ShownDialog {
   std::vector<std::string> buttons;  // labels in button order
   int defaultButton = 0;             // control number
   int result = 0;
+  DialogOwner owner = DialogOwner::Active;
 };
 
 // What the user does in the next dialog.
 struct DialogAnswer {
   enum Kind { PressLabel, Escape, NotCreated } kind = PressLabel;
   std::string label;  // for PressLabel: "&Nein"
-  static DialogAnswer Press(std::string label) { return {PressLabel, std::move(label)}; }
-  static DialogAnswer EscapeKey() { return {Escape, {}}; }
-  static DialogAnswer CannotCreate() { return {NotCreated, {}}; }
+  // Texts typed into edit fields before the button is pressed.
+  std::vector<std::pair<int, std::string>> typed;
+  static DialogAnswer Press(std::string label) { return {PressLabel, std::move(label), {}}; }
+  static DialogAnswer EscapeKey() { return {Escape, {}, {}}; }
+  static DialogAnswer CannotCreate() { return {NotCreated, {}, {}}; }
+  static DialogAnswer TypeAndPress(std::vector<std::pair<int, std::string>> texts, std::string label) {
+    return {PressLabel, std::move(label), std::move(texts)};
+  }
 };
 
 // What the user does in the next file dialog: types the name and presses
@@ -68,18 +75,24 @@ class FakeUi : public ShellUi {
     std::string text = controls.Text(350);
     for (const ControlSpec& control : dialog.controls)
       if (control.kind == ControlKind::CenteredText) text = controls.Text(control.id);
-    ShownDialog shown{dialog.name, controls.Caption(), text, {}, controls.DefaultButton(), 0};
+    ShownDialog shown{dialog.name, controls.Caption(), text, {}, controls.DefaultButton(), 0, dialog.owner};
     for (const ControlSpec& control : dialog.controls)
       if (control.kind == ControlKind::PushButton || control.kind == ControlKind::DefaultPushButton)
         shown.buttons.push_back(controls.Text(control.id).empty() ? control.text : controls.Text(control.id));
 
+    for (const auto& [control, typed] : answer.typed) controls.SetText(control, typed);
     if (answer.kind == DialogAnswer::Escape) {
       procedure.Cancel(controls);
     } else {
-      // An empty label presses the default button.
+      // An empty label presses the default button. A button is found by the
+      // label the procedure gave it, else by the one of the table.
       int pressed = controls.DefaultButton();
       for (const ControlSpec& control : dialog.controls)
-        if (!answer.label.empty() && controls.Text(control.id) == answer.label) pressed = control.id;
+        if (pressed == 0 && control.kind == ControlKind::DefaultPushButton) pressed = control.id;
+      for (const ControlSpec& control : dialog.controls) {
+        const std::string shownLabel = controls.Text(control.id).empty() ? control.text : controls.Text(control.id);
+        if (control.id != 0 && !answer.label.empty() && shownLabel == answer.label) pressed = control.id;
+      }
       procedure.Command(controls, pressed);
     }
     // A box that did not close stays open: the test sees result -2.

@@ -21,6 +21,8 @@ constexpr int kCancel = 2;
 constexpr int kLabel = 10;
 constexpr int kList = 170;
 constexpr int kEdit = 200;
+constexpr int kKeyLabel = 11;
+constexpr int kLabelledEdit = 201;
 constexpr int kFirstRadio = 300;
 constexpr int kSecondRadio = 301;
 
@@ -36,6 +38,8 @@ DialogTemplate TestTemplate() {
       {kFirstRadio, ControlKind::RadioButton, "*.K2G", 100, 20, 40, 12},
       {kSecondRadio, ControlKind::RadioButton, "*.*", 150, 20, 30, 12},
       {kList, ControlKind::ListBox, "", 6, 38, 80, 60},
+      {kKeyLabel, ControlKind::RightLabel, "&Zeichner:", 6, 112, 40, 10},
+      {kLabelledEdit, ControlKind::Edit, "", 50, 110, 60, 12},
       {kOk, ControlKind::DefaultPushButton, "&OK", 150, 110, 40, 14},
   };
   return dialog;
@@ -232,6 +236,14 @@ TEST_F(GuiControlKinds, EnterInTheEditFieldPressesTheDefaultButtonAndEscapeCance
   QTest::keyClick(Get<QLineEdit>(kEdit), Qt::Key_Escape);
   EXPECT_FALSE(dialog_.isVisible());
   EXPECT_EQ(dialog_.result(), kCancel);
+}
+
+// The key a label marks puts the focus on the control after it in the table.
+TEST_F(GuiControlKinds, LabelKeyFocusesTheControlItNames) {
+  EXPECT_EQ(Get<QLabel>(kKeyLabel)->buddy(), Get<QLineEdit>(kLabelledEdit));
+  QTest::keyClick(&dialog_, Qt::Key_Z, Qt::AltModifier);
+  EXPECT_EQ(QApplication::focusWidget(), Get<QLineEdit>(kLabelledEdit));
+  EXPECT_TRUE(procedure_.commands.empty());
 }
 
 }  // namespace

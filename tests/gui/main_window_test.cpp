@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QMenuBar>
 #include <QScreen>
+#include <string>
+#include <vector>
 #include <gtest/gtest.h>
 
 #include "CONVERT/K2GK3G/deliverable.h"
@@ -192,6 +194,32 @@ TEST(GuiMainWindowMenu, LayoutCHasOneFileMenuWithF2AndF3) {
     }
     EXPECT_EQ(items[i]->shortcut(), QKeySequence(QString::fromLatin1(item.shortcut)));
     EXPECT_FALSE(items[i]->isCheckable());
+  }
+}
+
+// A program with start and close hooks (the DXF programs): the start runs
+// once the window exists, the close gets the check of "&Einstellungen
+// merken", which is on at every start.
+std::vector<std::string> hookCalls;
+
+TEST(GuiMainWindowHooks, StartAtCreationCloseWithTheRememberCheck) {
+  Deliverable program;
+  program.profile = FindProfile("K3GDXF");
+  program.start = [](kw::Shell&) { hookCalls.push_back("start"); };
+  program.close = [](kw::Shell&, bool remember) { hookCalls.push_back(remember ? "close remember" : "close"); };
+  for (const bool uncheck : {false, true}) {
+    hookCalls.clear();
+    MainWindow window(program, "", "/tmp");
+    EXPECT_EQ(hookCalls, std::vector<std::string>{"start"});
+    QAction* remember = nullptr;
+    for (QAction* item : window.menuBar()->actions()[0]->menu()->actions())
+      if (item->text() == "&Einstellungen merken") remember = item;
+    ASSERT_NE(remember, nullptr);
+    EXPECT_TRUE(remember->isChecked());
+    if (uncheck) remember->trigger();
+    window.show();
+    window.close();
+    EXPECT_EQ(hookCalls, (std::vector<std::string>{"start", uncheck ? "close" : "close remember"}));
   }
 }
 

@@ -41,6 +41,8 @@ QWidget* MakeControlWidget(const ControlSpec& control, const QRect& geometry, QW
     case ControlKind::Text: return MakeTextLabel(control, Qt::AlignLeft, parent);
     case ControlKind::CenteredText: return MakeTextLabel(control, Qt::AlignHCenter, parent);
     case ControlKind::RightText: return MakeTextLabel(control, Qt::AlignRight, parent);
+    // The dialog makes the next control its buddy, which turns "&" into the key.
+    case ControlKind::RightLabel: return MakeTextLabel(control, Qt::AlignRight, parent);
     case ControlKind::Icon: return MakeIconLabel(control, geometry, parent);
     case ControlKind::PushButton:
     case ControlKind::DefaultPushButton: {

@@ -1,5 +1,6 @@
 #include "ui/qt/main_window.h"
 
+#include <QCloseEvent>
 #include <QMenuBar>
 #include <cstdlib>
 
@@ -37,6 +38,7 @@ MainWindow::MainWindow(const Deliverable& deliverable, std::string_view commandL
   BuildMenu();
 
   shell_.Start(commandLine, currentFolder);
+  shell_.StartProgram();
 
   // The older shell has neither counter nor timer.
   if (profile.Variant().hasCounter) {
@@ -62,19 +64,26 @@ void MainWindow::BuildMenu() {
     QAction* action = menu->addAction(MenuLabel(item.text, shortcut != nullptr));
     action->setCheckable(item.checkable);
     action->setChecked(item.checkable);
+    if (item.checkable) rememberSettings_ = action;
     if (shortcut != nullptr) action->setShortcut(QKeySequence(ToQString(shortcut->key)));
     connect(action, &QAction::triggered, this, [this, command = item.command] { RunCommand(command); });
   }
 }
 
+// The check is taken off once the settings are saved, so that a second
+// close does not save them again.
 void MainWindow::closeEvent(QCloseEvent* event) {
   if (!ui_.Converting()) {
-    QMainWindow::closeEvent(event);
+    const bool remember = rememberSettings_ != nullptr && rememberSettings_->isChecked();
+    shell_.CloseProgram(remember);
+    if (remember) rememberSettings_->setChecked(false);
+    event->accept();
     return;
   }
   // The conversion cannot be stopped where it stands, so the program ends
   // here, asking nothing. Only the target's temporary file goes with it:
-  // the source and an older target stay as they were.
+  // the source and an older target stay as they were. The shell belongs to
+  // the conversion until it ends, so the close hook is not run.
   emit EndingMidConversion();
   RemoveTargetsInProgress();
   std::_Exit(0);

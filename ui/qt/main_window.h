@@ -31,6 +31,9 @@ class MainWindow : public QMainWindow {
   void EndingMidConversion();
 
  protected:
+  // Closing runs the program's close hook (the DXF programs save their
+  // settings while "&Einstellungen merken" is checked); during a conversion
+  // it ends the program at once.
   void closeEvent(QCloseEvent* event) override;
 
  private:
@@ -41,6 +44,7 @@ class MainWindow : public QMainWindow {
   QtShellUi ui_;
   kw::Shell shell_;
   QTimer counterTimer_;
+  QAction* rememberSettings_ = nullptr;  // "&Einstellungen merken" in layout A
 };
 
 }  // namespace kw

@@ -82,8 +82,8 @@ int QtShellUi::ShowDialog(const DialogTemplate& dialog, DialogProcedure& procedu
   // dialog the user needs the arrow.
   if (busy_) QApplication::setOverrideCursor(Qt::ArrowCursor);
   // A dialog opened from another one (the file information from the file
-  // dialog) stands over that one.
-  QWidget* parent = QApplication::activeModalWidget();
+  // dialog) stands over that one, unless it belongs to the main window.
+  QWidget* parent = dialog.owner == DialogOwner::Active ? QApplication::activeModalWidget() : nullptr;
   TemplateDialog window(dialog, procedure, parent != nullptr ? parent : client_.window());
   const int result = window.Run();
   if (busy_) QApplication::restoreOverrideCursor();

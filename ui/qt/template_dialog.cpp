@@ -31,6 +31,10 @@ TemplateDialog::TemplateDialog(const DialogTemplate& dialog, DialogProcedure& pr
     controls_[control.id] = widget;
     ConnectControl(control.id, widget);
   }
+  // A label's key puts the focus on the control it names.
+  for (const ControlSpec& control : dialog.controls)
+    if (const ControlSpec* named = LabelledControl(dialog, control.id))
+      if (auto* label = qobject_cast<QLabel*>(ControlWidget(control.id))) label->setBuddy(ControlWidget(named->id));
 
   procedure_.Initialise(*this);
 }

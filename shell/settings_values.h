@@ -1,0 +1,31 @@
+// What the parameter dialogs of both DXF programs share: the decimal comma,
+// the six value messages and the test of a field that must hold a number.
+#pragma once
+
+#include <array>
+#include <string_view>
+
+namespace kw {
+
+class Shell;
+
+// Numbers are shown with it and accepted with it (a full stop is accepted
+// too).
+inline constexpr char kDecimalSeparator = ',';
+
+// The value messages both programs carry, in their order. DXFK3G shows
+// "Fehlerhafte Eingabe." and "Ungültiges Blattformat.", K3GDXF only
+// "Fehlerhafte Eingabe." (its range messages are its own).
+inline constexpr std::array<std::string_view, 6> kValueMessages{
+    "\nUngültiges Blattformat.", "\nUngültiger Winkel.", "\nUngültige Länge.",
+    "\nFehlerhafte Eingabe.",    "\nUngültiger Wert.",   "\nUngültige Koordinate.",
+};
+inline constexpr std::string_view kInvalidSheetFormat = kValueMessages[0];
+inline constexpr std::string_view kFaultyEntry = kValueMessages[3];
+
+// True for a value a field held (not number_text::kNoValue); otherwise shows
+// "\nFehlerhafte Eingabe." over the open dialog with the single button
+// "&Abbruch" and returns false, and the dialog stays open.
+bool CheckValue(Shell& shell, double value);
+
+}  // namespace kw
