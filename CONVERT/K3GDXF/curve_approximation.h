@@ -38,7 +38,6 @@ class PointBuffer {
 
   // How many points the buffer-size setting has room for.
   std::size_t Capacity() const { return capacity_; }
-  double Precision() const { return precision_; }
 
   // The closed ellipse of centre C and axis ends A1, A2: n points at the
   // parameters 2π·k/n from t = 0 (at A2), without repeating the first.

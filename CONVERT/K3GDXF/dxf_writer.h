@@ -53,8 +53,6 @@ class DxfWriter {
   DxfWriter(const DxfWriter&) = delete;
   DxfWriter& operator=(const DxfWriter&) = delete;
 
-  double UnitScale() const { return unitScale_; }
-
   // Appends text as it is (the fixed header); false once a write failed.
   bool DxfAppend(std::string_view text);
   // Writes everything pending to the target; false when a write failed.
