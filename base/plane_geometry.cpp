@@ -28,10 +28,13 @@ double ChordCentreRatio(Point c, Point q1, Point q2) {
   return (dx * ey - dy * ex) / (dx * dx + dy * dy);
 }
 
-Point Ellipse::At(double t) const {
-  return {centre.x + std::cos(t) * cosineAxis.x + std::sin(t) * sineAxis.x,
-          centre.y + std::cos(t) * cosineAxis.y + std::sin(t) * sineAxis.y};
+Point Ellipse::At(double t) const { return AtCosineSine(std::cos(t), std::sin(t)); }
+
+Point Ellipse::AtCosineSine(double cosine, double sine) const {
+  return {centre.x + cosine * cosineAxis.x + sine * sineAxis.x, centre.y + cosine * cosineAxis.y + sine * sineAxis.y};
 }
+
+double Ellipse::Turn() const { return cosineAxis.x * sineAxis.y - cosineAxis.y * sineAxis.x; }
 
 double Ellipse::ParameterOf(Point q) const {
   const Point& a = sineAxis;

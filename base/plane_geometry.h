@@ -44,8 +44,17 @@ struct Ellipse {
   Point sineAxis;
   Point cosineAxis;
 
-  // The point at parameter t.
+  // The point at parameter t: AtCosineSine(cos t, sin t).
   Point At(double t) const;
+
+  // The point c + cosine · cosineAxis + sine · sineAxis, for walkers that
+  // turn (cos t, sin t) by a recurrence instead of calling cos and sin.
+  Point AtCosineSine(double cosine, double sine) const;
+
+  // The cross product cosineAxis × sineAxis: positive when the points run
+  // counter-clockwise as t grows, negative when clockwise, 0 when the two
+  // axes are parallel and the ellipse has no area.
+  double Turn() const;
 
   // The parameter t of a point q on the ellipse, in [0, 2π): q - c solved
   // for (cos t, sin t) in the frame of the two axes by Cramer's rule, then

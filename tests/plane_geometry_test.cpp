@@ -93,6 +93,14 @@ TEST(Ellipse, PointsOffTheCurveTakeTheParameterOfTheirRay) {
   EXPECT_EQ(ellipse.ParameterOf({0, 0}), 0.0);  // the centre itself
 }
 
+TEST(Ellipse, PointFromCosineAndSineAndTheTurnOfTheFrame) {
+  const Ellipse ellipse{{5, -2}, {1, 3}, {4, 1}};
+  for (const double t : {0.0, 0.3, 2.0, 4.5}) EXPECT_EQ(ellipse.AtCosineSine(std::cos(t), std::sin(t)), ellipse.At(t));
+  EXPECT_EQ(ellipse.Turn(), 11.0);  // (4, 1) × (1, 3)
+  EXPECT_EQ((Ellipse{{5, -2}, {4, 1}, {1, 3}}.Turn()), -11.0);
+  EXPECT_EQ((Ellipse{{1, 1}, {2, 2}, {-3, -3}}.Turn()), 0.0);
+}
+
 TEST(Ellipse, ParallelAxesGiveParameterZero) {
   const Ellipse flat{{1, 1}, {2, 2}, {-3, -3}};
   EXPECT_EQ(flat.ParameterOf({4, 5}), 0.0);

@@ -1,0 +1,41 @@
+#include "CONVERT/K3GDXF/dxf_string_value.h"
+
+namespace kw::k3gdxf {
+
+namespace {
+
+bool IsControl(char c) { return static_cast<unsigned char>(c) < 32; }
+
+// The position of the first kept character at or after `from`.
+std::size_t NextKept(std::string_view text, std::size_t from) {
+  while (from < text.size() && IsControl(text[from])) ++from;
+  return from;
+}
+
+}  // namespace
+
+void AppendStringValue(std::string& line, std::string_view text) {
+  std::size_t written = 0;
+  std::size_t first = NextKept(text, 0);
+  // Each pass takes one unit of the kept characters: a "%%" code of three
+  // characters, or a single character.
+  while (first < text.size()) {
+    std::size_t unit[3] = {first, 0, 0};
+    std::size_t length = 1;
+    const std::size_t second = NextKept(text, first + 1);
+    if (text[first] == '%' && second < text.size() && text[second] == '%') {
+      const std::size_t third = NextKept(text, second + 1);
+      if (third < text.size()) {
+        unit[1] = second;
+        unit[2] = third;
+        length = 3;
+      }
+    }
+    if (written + length > kMaxStringValue) return;
+    for (std::size_t k = 0; k < length; ++k) line += text[unit[k]];
+    written += length;
+    first = NextKept(text, unit[length - 1] + 1);
+  }
+}
+
+}  // namespace kw::k3gdxf

@@ -1,0 +1,126 @@
+// The DXF group writer: all text of a DXF export passes through here. A
+// group is two lines, its code ("%d") and its value, each ended by CR LF;
+// reals have six decimals, byte for byte "%lf" of the C locale whatever the
+// locale. On top of the groups: the attribute groups every entity carries
+// (layer, colour, line type) and one writer per entity the export emits.
+//
+// Entities are held back until they are complete: each record (the groups
+// from one code-0 group to the next) is built aside and goes to the output
+// only when the next record starts or the output is flushed. A record with
+// a real that is no number (NaN or infinite, which DXF readers cannot
+// take) is dropped whole, none of its groups written. When the head of a
+// POLYLINE, or of an INSERT that announces attributes, is dropped, its
+// VERTEX, ATTRIB and SEQEND entities go with it, so the file keeps its
+// structure. A bulge (group 42) belongs to the vertex written before it.
+//
+// Every operation does nothing once the export's error state is set; a
+// failed write sets it to ConvError::Write.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "CONVERT/K3GDXF/conv_error.h"
+#include "base/plane_geometry.h"
+#include "formats/file_access.h"
+#include "formats/pen_attributes.h"
+
+namespace kw::k3gdxf {
+
+// One DXF TEXT entity, in drawing millimetres and radians.
+struct DxfText {
+  std::int16_t layer = 0;
+  DrawColor color;
+  std::int16_t lineStyle = 0;
+  double height = 0.0;
+  double widthFactor = 1.0;  // not scaled
+  std::string_view text;
+  double rotation = 0.0;
+  double obliqueAngle = 0.0;
+  std::int16_t justification = 0;
+  bool mirroredUpsideDown = false;
+  bool mirroredBackwards = false;
+  Point at;
+};
+
+class DxfWriter {
+ public:
+  // `unitScale` multiplies every coordinate, height and width written.
+  DxfWriter(BinaryFile& target, ConvError& error, double unitScale);
+  DxfWriter(const DxfWriter&) = delete;
+  DxfWriter& operator=(const DxfWriter&) = delete;
+
+  // Appends text as it is (the fixed header); false once a write failed.
+  bool DxfAppend(std::string_view text);
+  // Writes everything pending to the target; false when a write failed.
+  bool DxfFlush();
+
+  // A string group. The value loses the characters 0..31 and is cut to
+  // 255 bytes, never inside a "%%" code (dxf_string_value.h). Code 0
+  // starts a new record.
+  void DxfPutString(int code, std::string_view text);
+  void DxfPutInt(int code, std::int16_t value);
+  // A real group; a value that is no number drops the record it belongs to.
+  void DxfPutReal(int code, double value);
+  // Group 62: DxfColorNumber of the colour.
+  void DxfPutColor(DrawColor color);
+  // Group 6: LineTypeName of the line style.
+  void DxfPutLineType(std::int16_t lineStyle);
+  // Group 8: LayerName of the layer.
+  void DxfPutLayer(std::int16_t layer);
+
+  // POLYLINE with the given attributes; its layer and colour are those of
+  // the vertices that follow.
+  void DxfBeginPolyline(std::int16_t layer, DrawColor color, std::int16_t lineStyle, double width, bool closed);
+  void DxfVertex(Point point);
+  // The bulge of the arc of parameter a (ArcParameter) that runs from the
+  // vertex written before to this one, then this vertex.
+  void DxfBulgeVertex(Point point, double arcParameter, bool counterClockwise);
+  void DxfSeqEnd();
+
+  void DxfTextEntity(const DxfText& text);
+
+  // INSERT of a block; its attributes follow as DxfAttrib, then DxfEndInsert.
+  void DxfBeginInsert(bool attributesFollow, Point at, double xScale, double yScale, double rotation,
+                      std::string_view blockName);
+  // ATTRIB: attributes stand 0.15 units apart at the block's origin.
+  void DxfAttrib(std::string_view tag, std::string_view value);
+  // SEQEND when the INSERT announced attributes.
+  void DxfEndInsert();
+
+  void DxfBeginBlock(std::string_view blockName, bool hasAttributes);
+  // ATTDEF with the tag as its prompt, 0.15 units apart like ATTRIB.
+  void DxfAttdef(std::string_view tag, std::string_view defaultValue);
+  void DxfEndBlock();
+
+ private:
+  bool Silent() const { return error_ != ConvError::None; }
+  // Starts an entity's record; one that belongs to the sequence of a
+  // dropped POLYLINE or INSERT is dropped too.
+  void BeginEntity(std::string_view name, bool inSequence);
+  void PutCode(int code);
+  void CommitRecord();
+  bool Append(std::string_view bytes);
+  bool WriteOutput();
+
+  BinaryFile& target_;
+  ConvError& error_;
+  double unitScale_;
+
+  std::unique_ptr<char[]> output_;
+  std::size_t fill_ = 0;
+
+  std::string record_;
+  bool recordKept_ = true;
+  bool dropSequence_ = false;
+
+  std::int16_t currentLayer_ = 0;
+  DrawColor currentColor_;
+  std::int16_t attributeCount_ = 0;
+  bool attributesFollow_ = false;
+};
+
+}  // namespace kw::k3gdxf
