@@ -124,6 +124,8 @@ struct UnitReader::Buffers {
 
 UnitReader::UnitReader(BinaryFile& file) : file_(file), buffers_(std::make_unique<Buffers>()) {}
 
+UnitReader::~UnitReader() = default;
+
 bool UnitReader::Fail(UnitFault fault) {
   fault_ = fault;
   blockCount_ = 0;

@@ -95,6 +95,9 @@ class UnitReader {
  public:
   // Allocates the unit buffer; nothing more is allocated while reading.
   explicit UnitReader(BinaryFile& file);
+  ~UnitReader();
+  UnitReader(const UnitReader&) = delete;
+  UnitReader& operator=(const UnitReader&) = delete;
 
   // Reads the next unit: 0 for an end unit, -1 for a fault (Fault() says
   // which), otherwise the bytes the unit occupies in memory: 66 + the head
