@@ -18,9 +18,9 @@ struct EffectiveAttributes {
 
 // 1. The layer is the head's, or 0 when that LAYER slot is empty.
 // 2. A pen number 1..40 replaces fill mode, colours, width and line style by
-//    the second attribute set of that PEN slot (an empty slot holds zeros);
-//    0 keeps the head's own attributes, and so does a number outside 0..40,
-//    which names no pen.
+//    the second attribute set of that PEN slot, named or not (a slot no
+//    record was read into holds zeros); 0 keeps the head's own attributes,
+//    and so does a number outside 0..40, which names no pen.
 // 3. The line style that results becomes 0 when that LINE slot is empty or
 //    has no dash pairs.
 EffectiveAttributes ResolveAttributes(const AttributeHead& head, const K3gTables& tables);
