@@ -108,12 +108,19 @@ std::int16_t MemoryBlock::Word(std::size_t offset) const {
   return GetI16(Fields(), offset);
 }
 
-std::string_view MemoryBlock::Text(std::size_t offset) const {
+std::string_view MemoryBlock::Text(std::size_t offset, std::size_t width) const {
   const Bytes fields = Fields();
   if (offset >= fields.size()) return {};
-  // A widened text holds 256 bytes: 255 characters and their zero.
-  constexpr std::size_t kMaxText = kWidenedTextLength - kBlockLinkSize - kBlockHeaderSize;
-  return TextIn(fields, offset, std::min(fields.size() - offset, kMaxText));
+  const std::size_t rest = fields.size() - offset;
+  // Where the block ends before the field, its last byte still counts as a
+  // character: the text then simply ends with the block.
+  if (rest < width) {
+    const auto text = ConstBytes(fields).subspan(offset, rest);
+    std::size_t length = 0;
+    while (length < text.size() && text[length] != 0) ++length;
+    return std::string_view(reinterpret_cast<const char*>(text.data()), length);
+  }
+  return TextIn(fields, offset, width);
 }
 
 struct UnitReader::Buffers {

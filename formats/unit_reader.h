@@ -41,6 +41,8 @@
 namespace kw {
 
 inline constexpr std::size_t kWidenedTextLength = 264;  // in memory, link field included
+// The text a widened block holds: 255 characters and their zero.
+inline constexpr std::size_t kTextPieceField = kWidenedTextLength - kBlockLinkSize - kBlockHeaderSize;
 
 // Types of the cache blocks; each holds reals derived by the exporter.
 namespace cache {
@@ -83,9 +85,11 @@ class MemoryBlock {
   std::int16_t Word(std::size_t offset) const;
   // The point of a point block; NaN coordinates when the block is too short.
   Point PointValue() const { return {Real(block::kPointX), Real(block::kPointY)}; }
-  // The zero-terminated text at `offset` of Fields(): up to its zero, the
-  // block's end or 255 characters.
-  std::string_view Text(std::size_t offset = kBlockHeaderSize) const;
+  // The zero-terminated text in a field of `width` bytes at `offset` of
+  // Fields(): up to its zero, the block's end or width - 1 characters. The
+  // default is the text piece of a text block, at most 255 characters (an
+  // attribute block holds its tag in 32 bytes at 4 and its text at 36).
+  std::string_view Text(std::size_t offset = kBlockHeaderSize, std::size_t width = kTextPieceField) const;
 
  private:
   Bytes bytes_;

@@ -92,6 +92,20 @@ TEST(UnitReader, WorkingFieldsAreSetPerKind) {
   }
 }
 
+TEST(UnitReader, AttributeDefinitionsOfABlock) {
+  test::ByteFile source(testkit::BlockUnit(
+      {"Ventil", {testkit::AttributeBlock(400, "NR", "17"), testkit::AttributeBlock(499, std::string(40, 't'), "")}, {}}));
+  UnitReader reader(source.File());
+  ASSERT_GT(reader.ReadUnit(), 0);
+  EXPECT_EQ(GetText(reader.Head(), kBlkName, kBlkNameSize), "Ventil");
+  ASSERT_EQ(reader.BlockCount(), 3u);
+  EXPECT_EQ(reader.Block(0).Type(), 400);
+  EXPECT_EQ(reader.Block(0).Text(4, 32), "NR");
+  EXPECT_EQ(reader.Block(0).Text(36), "17");
+  EXPECT_EQ(reader.Block(1).Text(4, 32), std::string(31, 't'));
+  EXPECT_EQ(reader.Block(1).Text(36), "");
+}
+
 // A head shorter than its kind's: the blocks follow it on file, stand behind
 // the full head in memory, and the fields beyond it are zero.
 TEST(UnitReader, ShortHeadKeepsTheBlocksAtTheirPlace) {
