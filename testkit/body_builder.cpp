@@ -57,8 +57,7 @@ void WriteStyleHead(Bytes block, const DimensionStyle& s) {
   SetI16(block, style::kWord110, 2);
   SetI16(block, style::kWord112, 1);
   SetI16(block, style::kDirectionSwitch, s.directionSwitch);
-  SetI16(block, style::kTextOnLine, s.textOnLine);
-  SetI16(block, style::kDirectionFromPoint, s.directionFromPoint);
+  SetI16(block, style::kTextOnLine, s.textOnLine);  // the last field of a label style
 }
 
 }  // namespace
@@ -109,6 +108,7 @@ BlockDescription AttributeBlock(std::int16_t type, const std::string& tag, const
 BlockDescription DimensionStyleBlock(const DimensionStyle& s) {
   ByteString block = FixedBlock(s.type, style::kDimensionSize);
   WriteStyleHead(block, s);
+  SetI16(block, style::kDirectionFromPoint, s.directionFromPoint);
   SetI16(block, style::kStartTerminator, s.startTerminator[0]);
   SetI16(block, style::kStartTerminator + 2, s.startTerminator[1]);
   SetI16(block, style::kEndTerminator, s.endTerminator[0]);
