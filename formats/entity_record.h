@@ -212,6 +212,7 @@ struct AttributeHead {
   std::int16_t layer = 0;
 
   void WriteTo(Bytes bytes, std::size_t offset) const;
+  static AttributeHead ReadFrom(ConstBytes bytes, std::size_t offset);
 };
 
 static_assert(AttributeHead::kPenAttributes + PenAttributes::kSize == AttributeHead::kLayer);

@@ -64,8 +64,11 @@ inline constexpr std::size_t kLinePairCount = 34;
 inline constexpr std::size_t kLineSecondWord = 36;
 inline constexpr std::size_t kLinePairs = 38;
 inline constexpr std::size_t kLinePairsSize = 32;
+inline constexpr std::size_t kDashPairSize = 4;  // i16 dash, i16 gap
+inline constexpr std::size_t kMaxDashPairs = 8;
 inline constexpr std::size_t kLayerAttributes = 34;  // everything after the slot number
 inline constexpr std::size_t kLayerAttributesSize = 30;
+inline constexpr std::size_t kLayerPen = 38;      // PenAttributes: the line colour is the layer colour
 inline constexpr std::size_t kLayerFrozen = 60;   // 1 = frozen
 inline constexpr std::size_t kLayerVisible = 62;  // 0 = hidden
 
@@ -80,8 +83,10 @@ static_assert(kPenFirstAttributes + kPenAttributesSize == kPenSecondAttributes);
 static_assert(kPenSecondAttributes + kPenAttributesSize == kPenLastWord);
 static_assert(kPenLastWord + 2 == kPenRecordSize);
 static_assert(kLinePairs + kLinePairsSize == kLineRecordSize);
+static_assert(kMaxDashPairs * kDashPairSize == kLinePairsSize);
 static_assert(kLayerAttributes + kLayerAttributesSize == kLayerRecordSize);
 static_assert(kLayerVisible + 2 == kLayerRecordSize && kLayerFrozen + 2 == kLayerVisible);
+static_assert(kLayerPen + kPenAttributesSize + 2 == kLayerFrozen);
 static_assert(kPenDefaultAttributes + kPenAttributesSize == kPenCountBlockSize);
 static_assert(kLayerActive + kCountSize == kLayerCountBlockSize);
 

@@ -115,7 +115,7 @@ void WriteK2gEntries(Bytes head, std::size_t array, std::size_t entrySize, const
 }
 
 template <typename Entry, typename WriteBody>
-void AppendK3gTable(ByteString& out, const std::map<int, Entry>& entries, std::size_t recordSize,
+void AppendK3gTable(ByteString& out, const std::vector<std::pair<int, Entry>>& entries, std::size_t recordSize,
                     WriteBody writeBody) {
   for (const auto& [number, entry] : entries) {
     ByteString record(recordSize, 0);
@@ -127,11 +127,15 @@ void AppendK3gTable(ByteString& out, const std::map<int, Entry>& entries, std::s
 }
 
 template <typename Entry>
-std::map<int, Entry> Named(const std::map<int, Entry>& entries) {
-  std::map<int, Entry> named;
+std::vector<std::pair<int, Entry>> Named(const std::map<int, Entry>& entries) {
+  std::vector<std::pair<int, Entry>> named;
   for (const auto& [number, entry] : entries)
-    if (!entry.name.empty()) named.emplace(number, entry);
+    if (!entry.name.empty()) named.emplace_back(number, entry);
   return named;
+}
+
+std::int16_t CountOf(std::optional<std::int16_t> field, std::size_t records) {
+  return field.value_or(static_cast<std::int16_t>(records));
 }
 
 void AppendUnitEnd(ByteString& out) {
@@ -187,39 +191,55 @@ ByteString BuildK2gDrawing(const Release2Drawing& drawing) {
   return file;
 }
 
-ByteString BuildK3gDrawing(const DrawingTables& tables, const ByteString& body) {
+ByteString BuildK3gDrawing(const K3gDrawing& drawing) {
   ByteString file(layout::head::kDrawingHeadSize, 0);
-  SetText(file, layout::head::kIdentification, layout::head::kIdentificationSize, "Kestrelwright KVG 3.00");
-  WriteDocumentHead(file, tables.info, static_cast<std::uint16_t>(layout::head::kDrawingHeadSize));
+  SetText(file, layout::head::kIdentification, layout::head::kIdentificationSize, drawing.identification);
+  file[layout::head::kIdentificationEnd] = drawing.byte22;
+  WriteDocumentHead(file, drawing.info, drawing.headLength);
+  Append(file, drawing.surplusHead);
 
-  const auto zooms = Named(tables.zooms);
-  AppendI16(file, static_cast<std::int16_t>(zooms.size()));
-  AppendK3gTable(file, zooms, k3g::kZoomRecordSize, WriteZoom);
+  AppendI16(file, CountOf(drawing.zoomCount, drawing.zooms.size()));
+  AppendK3gTable(file, drawing.zooms, k3g::kZoomRecordSize, WriteZoom);
 
-  const auto systems = Named(tables.systems);
-  AppendI16(file, static_cast<std::int16_t>(systems.size()));
-  AppendK3gTable(file, systems, k3g::kSystemRecordSize, WriteSystem);
+  AppendI16(file, CountOf(drawing.systemCount, drawing.systems.size()));
+  AppendK3gTable(file, drawing.systems, k3g::kSystemRecordSize, WriteSystem);
 
-  const auto pens = Named(tables.pens);
-  AppendI16(file, static_cast<std::int16_t>(pens.size()));
+  AppendI16(file, CountOf(drawing.penCount, drawing.pens.size()));
   std::uint8_t defaultPen[layout::pen::kSize];
-  WritePenAttributes(defaultPen, 0, tables.defaultPen);
+  WritePenAttributes(defaultPen, 0, drawing.defaultPen);
   Append(file, defaultPen);
-  AppendK3gTable(file, pens, k3g::kPenRecordSize, WritePen);
+  AppendK3gTable(file, drawing.pens, k3g::kPenRecordSize, WritePen);
 
-  const auto lines = Named(tables.lines);
-  AppendI16(file, static_cast<std::int16_t>(lines.size()));
-  AppendK3gTable(file, lines, k3g::kLineRecordSize, WriteLine);
+  AppendI16(file, CountOf(drawing.lineCount, drawing.lines.size()));
+  AppendK3gTable(file, drawing.lines, k3g::kLineRecordSize, WriteLine);
 
+  AppendI16(file, CountOf(drawing.layerCount, drawing.layers.size()));
+  AppendI16(file, drawing.activeLayer);
+  for (const LayerEntry& layer : drawing.layers) Append(file, LayerRecord(layer));
+
+  Append(file, drawing.body);
+  return file;
+}
+
+K3gDrawing K3gDrawingOf(const DrawingTables& tables, ByteString body) {
+  K3gDrawing drawing;
+  drawing.info = tables.info;
+  drawing.zooms = Named(tables.zooms);
+  drawing.systems = Named(tables.systems);
+  drawing.defaultPen = tables.defaultPen;
+  drawing.pens = Named(tables.pens);
+  drawing.lines = Named(tables.lines);
   std::map<int, LayerEntry> layers;
   for (const LayerEntry& layer : tables.layers)
     if (!layer.name.empty()) layers[layer.number] = layer;
-  AppendI16(file, static_cast<std::int16_t>(layers.size()));
-  AppendI16(file, tables.activeLayer);
-  for (const auto& [number, layer] : layers) Append(file, LayerRecord(layer));
+  for (const auto& [number, layer] : layers) drawing.layers.push_back(layer);
+  drawing.activeLayer = tables.activeLayer;
+  drawing.body = std::move(body);
+  return drawing;
+}
 
-  Append(file, body);
-  return file;
+ByteString BuildK3gDrawing(const DrawingTables& tables, const ByteString& body) {
+  return BuildK3gDrawing(K3gDrawingOf(tables, body));
 }
 
 ByteString EmptyBody() {

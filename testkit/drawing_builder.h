@@ -110,9 +110,39 @@ void WriteDrawColor(Bytes bytes, std::size_t offset, const DrawColor& color);
 // Writes the 20 bytes of a PenAttributes set at `offset`.
 void WritePenAttributes(Bytes bytes, std::size_t offset, const PenAttributes& pen);
 
-// The release-3 drawing holding the same tables and body: only used entries,
-// each numbered; a later layer of a number replaces an earlier one, layers
-// with an empty name are left out.
+// A release-3 drawing record by record, in file order: each table a list of
+// (slot number, entry), so slots may repeat or lie outside their range, and
+// each count may be overridden, as a test of a reader needs them.
+struct K3gDrawing {
+  DocumentInfo info;
+  std::string identification = "Kestrelwright KVG 3.00";
+  std::uint8_t byte22 = 0;
+  std::uint16_t headLength = 686;
+  ByteString surplusHead;  // written between the 686-byte head and the tables
+  std::vector<std::pair<int, ZoomEntry>> zooms;
+  std::vector<std::pair<int, SystemEntry>> systems;
+  PenAttributes defaultPen;
+  std::vector<std::pair<int, PenEntry>> pens;
+  std::vector<std::pair<int, LineEntry>> lines;
+  std::vector<LayerEntry> layers;  // each with its slot number
+  std::int16_t activeLayer = 1;
+  // Counts written instead of the number of records.
+  std::optional<std::int16_t> zoomCount;
+  std::optional<std::int16_t> systemCount;
+  std::optional<std::int16_t> penCount;
+  std::optional<std::int16_t> lineCount;
+  std::optional<std::int16_t> layerCount;
+  ByteString body;
+};
+
+ByteString BuildK3gDrawing(const K3gDrawing& drawing);
+
+// The release-3 form of the tables as the writers make it: only used entries,
+// in ascending order of their numbers; a later layer of a number replaces an
+// earlier one, layers with an empty name are left out.
+K3gDrawing K3gDrawingOf(const DrawingTables& tables, ByteString body);
+
+// The release-3 drawing holding the same tables and body.
 ByteString BuildK3gDrawing(const DrawingTables& tables, const ByteString& body);
 
 // A body of three empty sections.

@@ -104,15 +104,20 @@ namespace unit {
 inline constexpr std::size_t kHeadLength = 0;
 inline constexpr std::size_t kKind = 2;
 inline constexpr std::uint16_t kObj = 0;
+inline constexpr std::uint16_t kGeo = 1;
 inline constexpr std::uint16_t kBlk = 2;
 inline constexpr std::uint16_t kIns = 3;
 inline constexpr std::uint16_t kEnd = 999;
+inline constexpr std::size_t kAttributes = 4;  // the 26-byte attribute head
+inline constexpr std::size_t kFlags = 4;
 inline constexpr std::size_t kPen = 6;
 inline constexpr std::size_t kPenAttributes = 8;
 inline constexpr std::size_t kLayer = 28;
 inline constexpr std::size_t kLineWidth = kPenAttributes + pen::kLineWidth;
 inline constexpr std::size_t kObjHeadSize = 32;
 inline constexpr std::size_t kObjType = 30;
+inline constexpr std::size_t kGeoHeadSize = 6;
+inline constexpr std::size_t kGeoType = 4;
 inline constexpr std::size_t kBlkHeadSize = 126;
 inline constexpr std::size_t kBlkName = 30;
 inline constexpr std::size_t kInsHeadSize = 206;
@@ -124,7 +129,52 @@ inline constexpr std::size_t kBlockLength = 0;
 inline constexpr std::size_t kBlockType = 2;
 inline constexpr std::size_t kBlockPayload = 4;
 inline constexpr std::size_t kPointBlockSize = 20;
+inline constexpr std::size_t kRealBlockSize = 12;
+inline constexpr std::size_t kAttributeTagSize = 32;  // tag of an attribute block 400..499
 }  // namespace unit
+
+// The attribute head inside a unit head (at 4) and inside a text style block
+// (at 68 of the block).
+namespace attributes {
+inline constexpr std::size_t kSize = 26;
+inline constexpr std::size_t kFlags = 0;
+inline constexpr std::size_t kPen = 2;
+inline constexpr std::size_t kPenAttributes = 4;
+inline constexpr std::size_t kLayer = 24;
+}  // namespace attributes
+
+// Text style blocks; offsets from the start of the block, its 4-byte
+// header included.
+namespace style {
+inline constexpr std::size_t kDimensionSize = 150;  // types 225, 228, 229
+inline constexpr std::size_t kLabelSize = 118;      // types 230, 231
+inline constexpr std::size_t kTextSize = 160;       // type 235
+inline constexpr std::size_t kFont = 4;
+inline constexpr std::size_t kFontSize = 64;
+inline constexpr std::size_t kAttributes = 68;
+inline constexpr std::size_t kMainHeight = 94;
+inline constexpr std::size_t kToleranceHeight = 102;
+inline constexpr std::size_t kWord110 = 110;  // written as 2
+inline constexpr std::size_t kWord112 = 112;  // written as 1
+inline constexpr std::size_t kDirectionSwitch = 114;
+inline constexpr std::size_t kTextOnLine = 116;
+inline constexpr std::size_t kDirectionFromPoint = 118;
+inline constexpr std::size_t kStartTerminator = 120;  // kind, placement
+inline constexpr std::size_t kEndTerminator = 124;
+inline constexpr std::size_t kFirstExtensionLine = 128;
+inline constexpr std::size_t kSecondExtensionLine = 130;
+inline constexpr std::size_t kDimensionLine = 132;
+inline constexpr std::size_t kMeasuringMode = 134;
+inline constexpr std::size_t kLineMode = 136;
+inline constexpr std::size_t kDistanceMode = 138;
+inline constexpr std::size_t kDistance = 140;
+inline constexpr std::size_t kLastWord = 148;
+// Text style (235).
+inline constexpr std::size_t kPlacement = 94;  // six doubles t0..t5
+inline constexpr std::size_t kTextValue142 = 142;
+inline constexpr std::size_t kTextValue150 = 150;
+inline constexpr std::size_t kJustification = 158;
+}  // namespace style
 
 // Files of the first release.
 namespace legacy {
