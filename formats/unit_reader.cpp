@@ -103,6 +103,15 @@ double MemoryBlock::Real(std::size_t offset) const {
   return GetF64(Fields(), offset);
 }
 
+void MemoryBlock::SetReal(std::size_t offset, double value) const {
+  if (Holds(offset, 8)) SetF64(Fields(), offset, value);
+}
+
+void MemoryBlock::SetPointValue(Point point) const {
+  SetReal(block::kPointX, point.x);
+  SetReal(block::kPointY, point.y);
+}
+
 std::int16_t MemoryBlock::Word(std::size_t offset) const {
   if (!Holds(offset, 2)) return 0;
   return GetI16(Fields(), offset);

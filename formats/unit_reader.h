@@ -85,6 +85,10 @@ class MemoryBlock {
   std::int16_t Word(std::size_t offset) const;
   // The point of a point block; NaN coordinates when the block is too short.
   Point PointValue() const { return {Real(block::kPointX), Real(block::kPointY)}; }
+  // Writes a real at `offset` of Fields(), or the point of a point block;
+  // nothing is written where the block is too short to hold the value.
+  void SetReal(std::size_t offset, double value) const;
+  void SetPointValue(Point point) const;
   // The zero-terminated text in a field of `width` bytes at `offset` of
   // Fields(): up to its zero, the block's end or width - 1 characters. The
   // default is the text piece of a text block, at most 255 characters (an

@@ -61,6 +61,13 @@ class PointBuffer {
   // curve: the pieces next to it are straight.
   std::span<const Point> FillCurve(std::span<const Point> through);
 
+  // Gathers points one at a time in place of the last Fill's (the points a
+  // curve passes through, taken from its blocks); Gathered() shows them, to
+  // be handed to FillCurve.
+  void StartGathering() { points_.clear(); }
+  void Gather(Point point) { points_.push_back(point); }
+  std::span<const Point> Gathered() const { return Made(); }
+
   // The break line from `start` to `end`: zigzags of size max(10·width, 1)
   // every max(2·size, step) millimetres. No points at all when they would
   // not fit into the buffer's room.

@@ -53,6 +53,10 @@ class DxfWriter {
   DxfWriter(const DxfWriter&) = delete;
   DxfWriter& operator=(const DxfWriter&) = delete;
 
+  // Whether the export's error state is set: every operation then does
+  // nothing.
+  bool Silent() const { return error_ != ConvError::None; }
+
   // Appends text as it is (the fixed header); false once a write failed.
   bool DxfAppend(std::string_view text);
   // Writes everything pending to the target; false when a write failed.
@@ -97,7 +101,6 @@ class DxfWriter {
   void DxfEndBlock();
 
  private:
-  bool Silent() const { return error_ != ConvError::None; }
   // Starts an entity's record; one that belongs to the sequence of a
   // dropped POLYLINE or INSERT is dropped too.
   void BeginEntity(std::string_view name, bool inSequence);
