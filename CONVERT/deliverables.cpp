@@ -4,6 +4,7 @@
 
 #include "CONVERT/K2GK3G/deliverable.h"
 #include "CONVERT/K2LK3L/deliverable.h"
+#include "CONVERT/K3GDXF/deliverable.h"
 #include "CONVERT/K3LTXT/deliverable.h"
 #include "CONVERT/KVGK2G/deliverable.h"
 #include "CONVERT/KVLK2L/deliverable.h"
@@ -16,7 +17,7 @@ std::span<const Deliverable* const> BuiltDeliverables() {
   static const std::array deliverables{
       &k2gk3g::ProgramDeliverable(), &k2lk3l::ProgramDeliverable(), &k3ltxt::ProgramDeliverable(),
       &kvgk2g::ProgramDeliverable(), &mpgk2g::ProgramDeliverable(), &kvlk2l::ProgramDeliverable(),
-      &vekmpg::ProgramDeliverable(),
+      &vekmpg::ProgramDeliverable(), &k3gdxf::ProgramDeliverable(),
   };
   return deliverables;
 }

@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <span>
 #include <string>
 #include <string_view>
@@ -23,6 +24,10 @@ using ConstBytes = std::span<const std::uint8_t>;
 inline void CheckField(std::size_t spanSize, std::size_t offset, std::size_t width) {
   if (offset > spanSize || width > spanSize - offset) std::abort();
 }
+
+// On a little-endian machine a field is the value's own bytes: one copy
+// instead of a loop over them.
+inline constexpr bool kLittleEndianHost = std::endian::native == std::endian::little;
 
 inline std::uint16_t GetU16(ConstBytes bytes, std::size_t offset) {
   CheckField(bytes.size(), offset, 2);
@@ -41,6 +46,11 @@ inline std::uint32_t GetU32(ConstBytes bytes, std::size_t offset) {
 
 inline double GetF64(ConstBytes bytes, std::size_t offset) {
   CheckField(bytes.size(), offset, 8);
+  if constexpr (kLittleEndianHost) {
+    double value;
+    std::memcpy(&value, bytes.data() + offset, sizeof value);
+    return value;
+  }
   std::uint64_t bits = 0;
   for (std::size_t i = 0; i < 8; ++i) bits |= static_cast<std::uint64_t>(bytes[offset + i]) << (8 * i);
   return std::bit_cast<double>(bits);
@@ -63,6 +73,10 @@ inline void SetU32(Bytes bytes, std::size_t offset, std::uint32_t value) {
 
 inline void SetF64(Bytes bytes, std::size_t offset, double value) {
   CheckField(bytes.size(), offset, 8);
+  if constexpr (kLittleEndianHost) {
+    std::memcpy(bytes.data() + offset, &value, sizeof value);
+    return;
+  }
   const auto bits = std::bit_cast<std::uint64_t>(value);
   for (std::size_t i = 0; i < 8; ++i) bytes[offset + i] = static_cast<std::uint8_t>(bits >> (8 * i));
 }

@@ -41,6 +41,8 @@ class DrawingBodyReader {
   BodyFault Fault() const { return fault_; }
   // The reader, holding the unit of the last item.
   const UnitReader& Units() const { return units_; }
+  // The same, for a caller that fills the unit's caches in place.
+  UnitReader& Units() { return units_; }
 
  private:
   enum class Place { Blocks, Members, Geometry, Objects, Done };

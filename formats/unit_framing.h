@@ -18,6 +18,7 @@
 #include <memory>
 
 #include "formats/byte_fields.h"
+#include "formats/entity_record.h"
 #include "formats/file_access.h"
 
 namespace kw {
@@ -29,10 +30,6 @@ inline constexpr std::size_t kUnitBufferSize = 65024;
 inline constexpr std::size_t kMaxBlockData = 60000;
 inline constexpr std::size_t kUnitPrefixSize = 66;  // working fields in front of the head
 inline constexpr std::size_t kBlockLinkSize = 4;
-
-// BLK head: the block name, zero-terminated, at 30.
-inline constexpr std::size_t kBlkName = 30;
-inline constexpr std::size_t kBlkNameSize = 64;
 
 enum class FramingFault {
   None,

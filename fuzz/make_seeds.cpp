@@ -12,6 +12,7 @@
 #include <string>
 
 #include "formats/byte_fields.h"
+#include "testkit/body_builder.h"
 #include "testkit/drawing_builder.h"
 #include "testkit/legacy_builder.h"
 #include "testkit/library_builder.h"
@@ -93,6 +94,19 @@ void WriteFaultyVekFiles(const std::string& folder) {
     if (chosen.contains(file.name)) Write(folder, "vekmpg", KebabCase(file.name) + ".vek", file.bytes);
 }
 
+ObjectDescription LineObject() {
+  return {.name = "Linie", .type = 0, .head = {}, .blocks = {PointBlock(1, 0, 0), PointBlock(2, 10, 5)}};
+}
+
+// A release-3 drawing whose OBJECT section holds these objects.
+ByteString Release3DrawingOf(const std::vector<ObjectDescription>& objects) {
+  DrawingBody body;
+  for (const ObjectDescription& object : objects) body.objects.push_back(ObjectUnit(object));
+  K3gDrawing drawing;
+  drawing.body = BuildBody(body);
+  return BuildK3gDrawing(drawing);
+}
+
 // Sources every program of a target refuses, each for one fault.
 void WriteFaultySources(const std::string& folder) {
   const ByteString k2g = Release2DrawingWith("Kestrelwright KVG 2.01", {});
@@ -133,6 +147,16 @@ void WriteFaultySources(const std::string& folder) {
   Write(folder, "kvlk2l", "object-size-0.kvl", LegacyLibraryOf(kRelease1Library, {lineOfSizeZero}));
 
   WriteFaultyVekFiles(folder);
+
+  const ByteString drawing = Release3DrawingOf({});
+  Write(folder, "k3gdxf", "head-cut-short.k3g", Cut(drawing, 685));
+  Write(folder, "k3gdxf", "release-2-identification.k3g", k2g);
+  Write(folder, "k3gdxf", "unit-cut-short.k3g", Cut(Release3DrawingOf({LineObject()}), drawing.size() + 20));
+  DrawingBody misplaced;
+  misplaced.geometry = {ObjectUnit(LineObject())};
+  K3gDrawing objectInGeometry;
+  objectInGeometry.body = BuildBody(misplaced);
+  Write(folder, "k3gdxf", "object-in-geometry.k3g", BuildK3gDrawing(objectInGeometry));
 }
 
 Library SmallLibrary(bool release3) {
@@ -182,6 +206,15 @@ int main(int argc, char** argv) {
   for (const VekRecordSpec& record : EveryAcceptedFunction()) every.records.push_back(VekRecordBytes(record));
   Write(folder, "vekmpg", "every-function.vek", BuildVekFile(every));
   Write(folder, "vekmpg", "head-only.vek", BuildVekFile(VekFile{}));
+
+  DrawingTables tables;
+  tables.lines[3] = {"Strich", 2, 1, {{{200, 100}, {40, 100}}}};
+  tables.layers = {NamedLayer("Wand", 1), NamedLayer("Achsen", 4)};
+  DrawingBody body;
+  body.blocks = {{.name = "Tür", .members = {ObjectUnit(LineObject())}}};
+  for (const ObjectDescription& object : CatalogueObjects()) body.objects.push_back(ObjectUnit(object));
+  Write(folder, "k3gdxf", "every-type.k3g", BuildK3gDrawing(tables, BuildBody(body)));
+  Write(folder, "k3gdxf", "empty.k3g", Release3DrawingOf({}));
 
   WriteFaultySources(std::string(argv[1]) + "/refused");
   return 0;

@@ -2,7 +2,8 @@
 # Rewrites the expected outputs beside the bundled samples with the current
 # converters: samples/<kind>/expected/<name>.<target extension> for every
 # sample, and the chain's intermediate samples that no builder writes
-# (samples/k3l from the K2L samples, samples/mpg from the VEK samples).
+# (samples/k3l from the K2L samples, samples/mpg from the VEK samples,
+# samples/k3g from the K2G samples).
 # After a deliberate change of a format, run it and review `git diff samples`.
 #
 #   scripts/update-goldens.sh [BUILD_DIR]   (default: build)
@@ -36,5 +37,8 @@ rm -rf samples/mpg && mkdir -p samples/mpg && cp samples/vek/expected/*.mpg samp
 expect mpg MPGK2G k2g
 expect kvg KVGK2G k2g
 expect k2g K2GK3G k3g
+rm -rf samples/k3g && mkdir -p samples/k3g && cp samples/k2g/expected/*.k3g samples/k3g/
+# K3GDXF with its default settings, whatever the user has saved.
+XDG_CONFIG_HOME=$(mktemp -d) expect k3g K3GDXF dxf
 
 git status --short samples

@@ -87,9 +87,9 @@ struct InsertionDescription {
 };
 
 struct BlockDefinition {
-  std::string name;
-  std::vector<BlockDescription> attributes;  // attribute definitions 400..499
-  std::vector<ByteString> members;           // OBJ and INS units
+  std::string name{};
+  std::vector<BlockDescription> attributes{};  // attribute definitions 400..499
+  std::vector<ByteString> members{};           // OBJ and INS units
 };
 
 // The units on file, each ended by its terminator block.
@@ -100,9 +100,9 @@ ByteString GeometryUnit(std::int16_t geometryType, const std::vector<BlockDescri
 
 // The three sections of a body, each closed by its end unit.
 struct DrawingBody {
-  std::vector<BlockDefinition> blocks;
-  std::vector<ByteString> geometry;  // GEO units
-  std::vector<ByteString> objects;   // OBJ and INS units in drawing order
+  std::vector<BlockDefinition> blocks{};
+  std::vector<ByteString> geometry{};  // GEO units
+  std::vector<ByteString> objects{};   // OBJ and INS units in drawing order
 };
 ByteString BuildBody(const DrawingBody& body);
 

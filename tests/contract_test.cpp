@@ -26,6 +26,7 @@
 #include "formats/file_access.h"
 #include "kwconv_runner.h"
 #include "shell/path_routines.h"
+#include "testkit/body_builder.h"
 #include "testkit/drawing_builder.h"
 #include "testkit/legacy_builder.h"
 #include "testkit/library_builder.h"
@@ -93,6 +94,15 @@ ByteString VekFileOf(std::vector<ByteString> records) {
   testkit::VekFile file;
   file.records = std::move(records);
   return BuildVekFile(file);
+}
+
+// A release-3 drawing whose OBJECT section holds these objects.
+ByteString K3gDrawingOf(const std::vector<testkit::ObjectDescription>& objects) {
+  testkit::DrawingBody body;
+  for (const testkit::ObjectDescription& object : objects) body.objects.push_back(ObjectUnit(object));
+  testkit::K3gDrawing drawing;
+  drawing.body = BuildBody(body);
+  return BuildK3gDrawing(drawing);
 }
 
 const ProgramRow kPrograms[] = {
@@ -174,6 +184,16 @@ const ProgramRow kPrograms[] = {
      .uncreatableTarget = "Die Datei\n\"%s\nist nicht erstellbar.",
      .writeError = "Die Datei\n\"%s\nist fehlerhaft.",
      .faultySourceText = "Die Datei\n\"%s\nist fehlerhaft.",
+     .continueQuestion = kContinueAfterABreak},
+    {.name = "K3GDXF",
+     .sourceExtension = "k3g",
+     .targetExtension = "dxf",
+     .validSource = [] { return K3gDrawingOf(testkit::CatalogueObjects()); },
+     .faultySource = [] { return Cut(K3gDrawingOf({}), 700); },  // cut in the tables
+     .missingSource = kNotFound,
+     .uncreatableTarget = kNotCreatable,
+     .writeError = kDiskFull,
+     .faultySourceText = kFaulty,
      .continueQuestion = kContinueAfterABreak},
 };
 

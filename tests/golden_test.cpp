@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cctype>
 #include <filesystem>
 #include <string>
@@ -28,7 +29,7 @@ struct SampleConversion {
 
 constexpr SampleConversion kSampleConversions[] = {
     {"kvl", "KVLK2L", "k2l"}, {"k2l", "K2LK3L", "k3l"}, {"k3l", "K3LTXT", "txt"}, {"vek", "VEKMPG", "mpg"},
-    {"mpg", "MPGK2G", "k2g"}, {"kvg", "KVGK2G", "k2g"}, {"k2g", "K2GK3G", "k3g"},
+    {"mpg", "MPGK2G", "k2g"}, {"kvg", "KVGK2G", "k2g"}, {"k2g", "K2GK3G", "k3g"}, {"k3g", "K3GDXF", "dxf"},
 };
 
 struct GoldenCase {
@@ -90,9 +91,15 @@ TEST_P(Golden, TargetEqualsTheExpectedFile) {
   const GoldenCase& c = GetParam();
   ASSERT_TRUE(fs::is_regular_file(c.expected)) << c.expected << " is missing: run scripts/update-goldens.sh";
   testkit::TempFolder folder;
+  // K3GDXF exports with its default settings, whatever the user has saved.
+  const char* userConfig = std::getenv("XDG_CONFIG_HOME");
+  const std::string savedConfig = userConfig != nullptr ? userConfig : "";
+  ::setenv("XDG_CONFIG_HOME", folder.Path().c_str(), 1);
   // The target has the expected file's name: K3LTXT writes it into the list.
   const std::string target = folder / c.expected.filename().string();
   const test::KwconvRun run = test::RunKwconvWith({c.conversion.deliverable, c.source.string(), target});
+  if (userConfig != nullptr) ::setenv("XDG_CONFIG_HOME", savedConfig.c_str(), 1);
+  else ::unsetenv("XDG_CONFIG_HOME");
   ASSERT_EQ(run.exitCode, 0) << run.errors;
   EXPECT_EQ(run.errors, "");
   const ByteString actual = testkit::ReadFileBytes(target);

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "CONVERT/K3GDXF/dxf_export.h"
 #include "CONVERT/K3GDXF/export_parameters_dialog.h"
 #include "CONVERT/K3GDXF/k3gdxf_state.h"
 #include "shell/shell.h"
@@ -27,6 +28,7 @@ ProgramSettings& SettingsOf(Shell& shell) { return shell.ProgramStateAs<K3gdxfSt
 const Deliverable& ProgramDeliverable() {
   static const Deliverable deliverable{
       .profile = FindProfile("K3GDXF"),
+      .convertFile = &ConvertK3gToDxf,
       .makeState = []() -> std::unique_ptr<ProgramState> { return std::make_unique<K3gdxfState>(); },
       .parameterCommand = [](Shell& shell) { EditExportParameters(shell); },
       .parameterDialog = [](Shell& shell) {
