@@ -16,7 +16,8 @@ import subprocess
 import sys
 import tempfile
 
-from check_dxf import check_files
+sys.dont_write_bytecode = True  # no __pycache__ in the source tree
+from check_dxf import check_files  # noqa: E402
 
 
 def main():
