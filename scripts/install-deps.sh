@@ -7,6 +7,8 @@ packages=(
   qt6-base-dev libgl-dev          # the Qt programs
   fonts-dejavu-core               # text in offscreen rendering (tests, screenshots)
   googletest libgtest-dev         # tests
+  python3-ezdxf gdal-bin          # two independent DXF readers for the DXF interop tests
+  python3-matplotlib              # pictures of DXF files
 )
 
 missing=()

@@ -1,12 +1,32 @@
 #!/usr/bin/env bash
 # Renders, without a display, every built program's main window, about box,
 # alert boxes, file dialog in its three modes and file information dialogs
-# into build/screenshots/<PROGRAM>/.
+# into build/screenshots/<PROGRAM>/, and pictures of the DXF export of every
+# bundled release-3 drawing into build/screenshots/K3GDXF/dxf/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/install-deps.sh
 cmake -S . -B build -G Ninja -DKW_BUILD_GUI=ON
-ninja -C build kw_screenshots
+ninja -C build kw_screenshots kwconv
 QT_QPA_PLATFORM=offscreen build/bin/kw_screenshots build/screenshots
+
+answer=$(build/bin/kwconv K3GDXF 2>&1 || true)
+if [[ $answer == *"not available in this build"* ]]; then
+  echo "kwconv has no K3GDXF yet: no pictures of DXF exports"
+else
+  # Default parameters, whatever the user's settings; each DXF is named after
+  # the drawing's path below samples/ (k2g/expected/leer.k3g: k2g-expected-leer.dxf).
+  work=$(mktemp -d)
+  trap 'rm -rf "$work"' EXIT
+  out=build/screenshots/K3GDXF/dxf
+  mkdir -p "$out"
+  while IFS= read -r -d '' drawing; do
+    name=${drawing#samples/}
+    name=${name//\//-}
+    XDG_CONFIG_HOME="$work/config" build/bin/kwconv K3GDXF "$drawing" "$out/${name%.k3g}.dxf"
+  done < <(find samples -name '*.k3g' -print0 | sort -z)
+  scripts/dxf-pictures.py "$out" "$out"/*.dxf
+  scripts/dxf-pictures.py --all-layers "$out/all-layers" "$out"/*.dxf
+fi
 echo "Screenshots in build/screenshots/"
