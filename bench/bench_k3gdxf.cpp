@@ -67,6 +67,7 @@ Drawing MakeDrawing(const testkit::TempFolder& folder, const std::string& name, 
     for (std::uint64_t i = 0; i < cycles; ++i)
       out.write(reinterpret_cast<const char*>(units.data()), static_cast<std::streamsize>(units.size()));
     out.write(reinterpret_cast<const char*>(end.data()), static_cast<std::streamsize>(end.size()));
+    out.close();  // _exit runs no destructor that would flush the stream
     _exit(out.good() ? 0 : 1);
   }
   int status = 0;

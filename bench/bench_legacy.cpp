@@ -52,6 +52,7 @@ Drawing MakeDrawing(const testkit::TempFolder& folder, std::size_t megabytes) {
     out.write(reinterpret_cast<const char*>(head.data()), static_cast<std::streamsize>(head.size()));
     for (std::uint64_t i = 0; i < cycles; ++i)
       out.write(reinterpret_cast<const char*>(once.data() + kHeadSize), static_cast<std::streamsize>(cycleBytes));
+    out.close();  // _exit runs no destructor that would flush the stream
     _exit(out.good() ? 0 : 1);
   }
   int status = 0;
