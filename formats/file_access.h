@@ -57,6 +57,9 @@ class BinaryFile {
   bool WriteExact(ConstBytes bytes);
   // Writes what the write buffer holds; false when that write fails.
   bool Flush();
+  // True when bytes read ahead wait in the read buffer (a copy of the rest
+  // of the file must then start with them).
+  bool HasReadAhead() const { return readPosition_ != readEnd_; }
   // Flushes and closes the file; false when either failed.
   bool Close();
 
