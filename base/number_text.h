@@ -34,7 +34,9 @@ class NumberChars {
 
  private:
   // The longest text is that of -DBL_MAX with six decimals: 317 characters.
-  std::array<char, 320> chars_{};
+  // Left unset: only the first length_ characters are ever read, and a
+  // number is made for every group of a DXF file.
+  std::array<char, 320> chars_;
   std::size_t length_ = 0;
 };
 

@@ -1,5 +1,7 @@
 #include "CONVERT/K3GDXF/dxf_string_value.h"
 
+#include <algorithm>
+
 namespace kw::k3gdxf {
 
 namespace {
@@ -15,6 +17,12 @@ std::size_t NextKept(std::string_view text, std::size_t from) {
 }  // namespace
 
 void AppendStringValue(std::string& line, std::string_view text) {
+  // Most values (names, numbers as text) hold nothing to drop or cut.
+  if (text.size() <= kMaxStringValue &&
+      std::none_of(text.begin(), text.end(), [](char c) { return IsControl(c) || c == '%'; })) {
+    line += text;
+    return;
+  }
   std::size_t written = 0;
   std::size_t first = NextKept(text, 0);
   // Each pass takes one unit of the kept characters: a "%%" code of three

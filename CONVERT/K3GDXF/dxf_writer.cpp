@@ -1,5 +1,6 @@
 #include "CONVERT/K3GDXF/dxf_writer.h"
 
+#include <array>
 #include <cmath>
 #include <cstring>
 
@@ -23,6 +24,7 @@ constexpr double kDegreesPerRadian = 57.29577951308;
 constexpr double kAttributeSpacing = 0.15;
 constexpr double kAttributeHeight = 0.1;
 constexpr std::string_view kLineEnd = "\r\n";
+constexpr std::size_t kCachedCodes = 1072;
 
 }  // namespace
 
@@ -75,6 +77,20 @@ bool DxfWriter::DxfFlush() {
 }
 
 void DxfWriter::PutCode(int code) {
+  // The codes of every group the export writes are small: their lines are
+  // made once.
+  static const std::array<std::string, kCachedCodes> codeLines = [] {
+    std::array<std::string, kCachedCodes> lines;
+    for (std::size_t c = 0; c < lines.size(); ++c) {
+      const auto digits = number_text::NumberChars::Decimal(static_cast<std::int64_t>(c));
+      lines[c] = std::string(digits.View()) + std::string(kLineEnd);
+    }
+    return lines;
+  }();
+  if (code >= 0 && static_cast<std::size_t>(code) < codeLines.size()) {
+    record_ += codeLines[static_cast<std::size_t>(code)];
+    return;
+  }
   const auto digits = number_text::NumberChars::Decimal(code);
   record_ += digits.View();
   record_ += kLineEnd;
