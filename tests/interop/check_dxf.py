@@ -31,8 +31,10 @@ Every other fix changes what the file says (an INSERT of an undefined block
 is deleted, for instance) and rejects the file. Negative layer colours (a
 layer that is off) are no finding at all.
 
-Neither reader notices a VERTEX or SEQEND outside a sequence: ezdxf's loader
-drops them silently and GDAL passes over them.
+Neither reader notices a VERTEX or SEQEND outside a sequence (ezdxf's loader
+drops them silently and GDAL passes over them), so a third check reads the
+entity order itself: a VERTEX only after a POLYLINE, an ATTRIB only after an
+INSERT whose group 66 is 1, and each such sequence ended by its SEQEND.
 """
 
 import argparse
@@ -104,9 +106,52 @@ def check_with_ogrinfo(path, expected_features):
     return problems, features
 
 
+def group_pairs(path):
+    """The (code, value) pairs of a DXF file, values stripped of their line end."""
+    with open(path, "rb") as file:
+        lines = file.read().decode("latin-1").splitlines()
+    for index in range(0, len(lines) - 1, 2):
+        yield lines[index].strip(), lines[index + 1].rstrip("\r")
+
+
+def check_sequences(path):
+    """Problems of entity order: VERTEX and ATTRIB outside their sequences, sequences without SEQEND."""
+    problems = []
+    open_sequence = None  # "POLYLINE" or "INSERT" while its sequence runs
+    entity = None
+    insert_has_attributes = False
+
+    def start(name):
+        nonlocal open_sequence
+        if entity == "INSERT" and insert_has_attributes:
+            open_sequence = "INSERT"
+        if name in ("VERTEX", "ATTRIB"):
+            wanted = "POLYLINE" if name == "VERTEX" else "INSERT"
+            if open_sequence != wanted:
+                problems.append(f"sequence: {name} outside a {wanted}")
+        elif name == "SEQEND":
+            if open_sequence is None:
+                problems.append("sequence: SEQEND without its POLYLINE or INSERT")
+            open_sequence = None
+        elif open_sequence is not None:
+            problems.append(f"sequence: {open_sequence} not ended by SEQEND before {name}")
+            open_sequence = None
+        if name == "POLYLINE":
+            open_sequence = "POLYLINE"
+
+    for code, value in group_pairs(path):
+        if code == "0":
+            start(value)
+            entity = value
+            insert_has_attributes = False
+        elif code == "66" and entity == "INSERT":
+            insert_has_attributes = value.strip() == "1"
+    return problems
+
+
 def check_file(path, expected_features=None, report=print):
     """Every problem the two readers find in one DXF file; the file passes when there is none."""
-    problems = check_with_ezdxf(path, report)
+    problems = check_with_ezdxf(path, report) + check_sequences(path)
     gdal_problems, features = check_with_ogrinfo(path, expected_features)
     if features is not None:
         report(f"ogrinfo: {features} features")
