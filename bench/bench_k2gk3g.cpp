@@ -5,9 +5,6 @@
 // Every run writes a fresh target.
 //
 //   bench_k2gk3g [MB]     (default 200)
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -29,15 +26,12 @@ constexpr std::size_t kLineObjectBytes = 76;
 // otherwise report the builder's memory as part of their peak.
 std::string MakeDrawing(const testkit::TempFolder& folder, const std::string& name, std::size_t bodyMegabytes) {
   const std::string path = folder / name;
-  const pid_t child = fork();
-  if (child == 0) {
+  bench::BuildInChild([&] {
     const int objects = static_cast<int>(bodyMegabytes * 1024 * 1024 / kLineObjectBytes);
     testkit::WriteFileBytes(path, BuildK2gDrawing(testkit::MakeRelease2(testkit::FullTables(),
                                                                        testkit::LineObjectsBody(objects))));
-    _exit(0);
-  }
-  int status = 0;
-  waitpid(child, &status, 0);
+    return true;
+  });
   return path;
 }
 

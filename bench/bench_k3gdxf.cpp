@@ -5,9 +5,6 @@
 // r12writer writes as many polylines and vertices, for comparison.
 //
 //   bench_k3gdxf [MB of DXF]     (default 100)
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -49,8 +46,7 @@ struct Drawing {
 // measured later).
 Drawing MakeDrawing(const testkit::TempFolder& folder, const std::string& name, std::uint64_t cycles) {
   Drawing drawing{folder / name, cycles};
-  const pid_t child = fork();
-  if (child == 0) {
+  bench::BuildInChild([&] {
     testkit::K3gDrawing emptyDrawing;
     emptyDrawing.body = testkit::BuildBody({});
     const ByteString empty = BuildK3gDrawing(emptyDrawing);
@@ -67,12 +63,9 @@ Drawing MakeDrawing(const testkit::TempFolder& folder, const std::string& name, 
     for (std::uint64_t i = 0; i < cycles; ++i)
       out.write(reinterpret_cast<const char*>(units.data()), static_cast<std::streamsize>(units.size()));
     out.write(reinterpret_cast<const char*>(end.data()), static_cast<std::streamsize>(end.size()));
-    out.close();  // _exit runs no destructor that would flush the stream
-    _exit(out.good() ? 0 : 1);
-  }
-  int status = 0;
-  waitpid(child, &status, 0);
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) std::exit(1);
+    out.close();  // the child ends without running destructors
+    return out.good();
+  });
   return drawing;
 }
 

@@ -4,9 +4,6 @@
 // converter's peak memory, against `cat` reading the same file.
 //
 //   bench_legacy [MB]     (default 100)
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <cstdlib>
 #include <fstream>
 #include <iomanip>
@@ -44,20 +41,16 @@ Drawing MakeDrawing(const testkit::TempFolder& folder, std::size_t megabytes) {
 
   Drawing drawing{folder / "mixed.kvg", kHeadSize + cycles * cycleBytes,
                   cycles * (pattern.objects.size() - unconverted)};
-  const pid_t child = fork();
-  if (child == 0) {
+  bench::BuildInChild([&] {
     testkit::ByteString head(once.begin(), once.begin() + kHeadSize);
     SetU32(head, 24, static_cast<std::uint32_t>(drawing.bytes));  // TotalLength
     std::ofstream out(drawing.path, std::ios::binary);
     out.write(reinterpret_cast<const char*>(head.data()), static_cast<std::streamsize>(head.size()));
     for (std::uint64_t i = 0; i < cycles; ++i)
       out.write(reinterpret_cast<const char*>(once.data() + kHeadSize), static_cast<std::streamsize>(cycleBytes));
-    out.close();  // _exit runs no destructor that would flush the stream
-    _exit(out.good() ? 0 : 1);
-  }
-  int status = 0;
-  waitpid(child, &status, 0);
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) std::exit(1);
+    out.close();  // the child ends without running destructors
+    return out.good();
+  });
   return drawing;
 }
 

@@ -3,9 +3,6 @@
 // same file in the same run, with the peak memory of each run.
 //
 //   bench_libraries [MB]     (default 100)
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
@@ -26,14 +23,11 @@ constexpr int kRounds = 5;
 // Builds the library in a child process, so that the children started later
 // do not report the builder's memory as their peak.
 void MakeLibrary(const std::string& path, std::size_t megabytes, bool release3) {
-  const pid_t child = fork();
-  if (child == 0) {
+  bench::BuildInChild([&] {
     const int symbols = static_cast<int>(megabytes * 1024 * 1024 / kSymbolBytes);
     testkit::WriteFileBytes(path, BuildLibrary(testkit::SymbolLibrary(symbols, release3)));
-    _exit(0);
-  }
-  int status = 0;
-  waitpid(child, &status, 0);
+    return true;
+  });
 }
 
 struct Timing {

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 
 extern char** environ;
@@ -38,6 +39,14 @@ ProcessRun RunProcess(const std::vector<std::string>& arguments, const std::stri
   run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   posix_spawn_file_actions_destroy(&actions);
   return run;
+}
+
+void BuildInChild(const std::function<bool()>& build) {
+  const pid_t child = fork();
+  if (child == 0) _exit(build() ? 0 : 1);
+  int status = 0;
+  waitpid(child, &status, 0);
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) std::exit(1);
 }
 
 double Median(std::vector<double> values) {

@@ -2,6 +2,7 @@
 // resident memory.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,11 @@ struct ProcessRun {
 ProcessRun RunProcess(const std::vector<std::string>& arguments, const std::string& outputFile = {});
 
 double Median(std::vector<double> values);
+
+// Runs `build` (which writes a benchmark's input file) in a child process,
+// so that the memory it takes is not counted in the peaks of the children
+// measured later. Ends the benchmark when `build` returns false.
+void BuildInChild(const std::function<bool()>& build);
 
 // The folder of the running program, ending with a separator.
 std::string OwnFolder();

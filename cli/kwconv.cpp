@@ -1,6 +1,7 @@
 #include "cli/kwconv.h"
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -26,8 +27,8 @@ struct Invocation {
   bool folder = false;
   std::string source;
   std::string target;
-  // The program's options in the order given, applied to its state.
-  std::vector<std::pair<const ProgramOption*, std::string>> options;
+  // The program's state with its options taken, in the order given.
+  std::unique_ptr<ProgramState> programState;
 };
 
 int UsageError(std::ostream& errors, const std::string& problem) {
@@ -54,6 +55,7 @@ std::optional<Invocation> Parse(std::span<const std::string> arguments, std::ost
     return std::nullopt;
   }
   const Deliverable& deliverable = *invocation.deliverable;
+  if (deliverable.makeState != nullptr) invocation.programState = deliverable.makeState();
   std::vector<std::string> paths;
   bool optionsEnded = false;
   for (std::size_t i = 1; i < arguments.size(); ++i) {
@@ -65,13 +67,10 @@ std::optional<Invocation> Parse(std::span<const std::string> arguments, std::ost
     } else if (argument == "--folder") {
       invocation.folder = true;
     } else if (const ProgramOption* option = FindOption(deliverable, argument)) {
-      // The value is tried on a state of its own here, so that a wrong value
-      // is told before anything else.
-      if (i + 1 >= arguments.size() || !option->take(*deliverable.makeState(), arguments[i + 1])) {
+      if (i + 1 >= arguments.size() || !option->take(*invocation.programState, arguments[++i])) {
         UsageError(errors, std::string(option->valueError));
         return std::nullopt;
       }
-      invocation.options.emplace_back(option, arguments[++i]);
     } else {
       UsageError(errors, "option not known for " + deliverable.profile->name + ": " + argument);
       return std::nullopt;
@@ -99,12 +98,11 @@ std::optional<Invocation> Parse(std::span<const std::string> arguments, std::ost
 
 int RunKwconv(std::span<const std::string> arguments, std::ostream& out, std::ostream& errors,
               bool errorsIsTerminal) {
-  const std::optional<Invocation> invocation = Parse(arguments, errors);
+  std::optional<Invocation> invocation = Parse(arguments, errors);
   if (!invocation) return kExitUsage;
 
   TerminalUi ui(errors, errorsIsTerminal);
-  Shell shell(*invocation->deliverable, ui);
-  for (const auto& [option, value] : invocation->options) option->take(shell.ProgramStateAs<ProgramState>(), value);
+  Shell shell(*invocation->deliverable, ui, std::move(invocation->programState));
   // The program starts as its window does, with what its options set.
   shell.StartProgram();
   bool allWritten = false;

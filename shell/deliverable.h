@@ -36,7 +36,8 @@ class ProgramState {
   virtual ~ProgramState() = default;
 };
 
-// A command-line option of kwconv for one program, with one value.
+// A command-line option of kwconv for one program, with one value. A program
+// with options has a state to take them.
 struct ProgramOption {
   std::string_view flag;  // "--dpi"
   // Takes the option's value into the program's state; false for a value

@@ -1,6 +1,7 @@
 #include "shell/shell.h"
 
 #include <limits>
+#include <utility>
 
 #include "shell/about_box.h"
 #include "shell/counter_text.h"
@@ -14,10 +15,10 @@ std::string StartFolderFromCommandLine(std::string_view commandLine, std::string
 }
 
 Shell::Shell(const Deliverable& deliverable, ShellUi& ui)
-    : deliverable_(deliverable),
-      profile_(*deliverable.profile),
-      ui_(ui),
-      programState_(deliverable.makeState != nullptr ? deliverable.makeState() : nullptr) {}
+    : Shell(deliverable, ui, deliverable.makeState != nullptr ? deliverable.makeState() : nullptr) {}
+
+Shell::Shell(const Deliverable& deliverable, ShellUi& ui, std::unique_ptr<ProgramState> programState)
+    : deliverable_(deliverable), profile_(*deliverable.profile), ui_(ui), programState_(std::move(programState)) {}
 
 void Shell::Start(std::string_view commandLine, std::string_view currentFolder) {
   state_.startFolder = StartFolderFromCommandLine(commandLine, currentFolder);

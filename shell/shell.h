@@ -34,6 +34,9 @@ class Shell {
  public:
   // The shell of `deliverable`, its program state made new.
   Shell(const Deliverable& deliverable, ShellUi& ui);
+  // The shell of `deliverable` with a program state already made (kwconv's
+  // options have been taken into it).
+  Shell(const Deliverable& deliverable, ShellUi& ui, std::unique_ptr<ProgramState> programState);
 
   // Seeds the start folder, the current paths and both file-dialog records,
   // and shows the idle prompt.

@@ -15,6 +15,7 @@
 #include "CONVERT/K3GDXF/dxf_attributes.h"
 #include "CONVERT/K3GDXF/dxf_string_value.h"
 #include "base/number_text.h"
+#include "dxf_lines.h"
 #include "testkit/temp_folder.h"
 
 namespace kw::k3gdxf {
@@ -25,15 +26,7 @@ constexpr double kInfinity = std::numeric_limits<double>::infinity();
 constexpr DrawColor kBlack{0, 0, 0, 0};
 constexpr DrawColor kRed{255, 0, 0, 0};
 
-// The lines given, each ended by CR LF.
-std::string Lines(std::initializer_list<std::string_view> lines) {
-  std::string text;
-  for (std::string_view line : lines) {
-    text += line;
-    text += "\r\n";
-  }
-  return text;
-}
+using test::Lines;
 
 BinaryFile OpenForWriting(const std::string& path) {
   return BinaryFile::ForWriting(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644), 0);

@@ -20,6 +20,7 @@
 
 #include "CONVERT/K3GDXF/object_geometry.h"
 #include "byte_file.h"
+#include "dxf_lines.h"
 #include "testkit/body_builder.h"
 #include "testkit/temp_folder.h"
 
@@ -35,15 +36,7 @@ using testkit::WordsBlock;
 const double kRoot2 = std::sqrt(2.0);
 constexpr double kPrinted = 1e-6;  // reals are written with six decimals
 
-// The lines given, each ended by CR LF.
-std::string Lines(std::initializer_list<std::string_view> lines) {
-  std::string text;
-  for (std::string_view line : lines) {
-    text += line;
-    text += "\r\n";
-  }
-  return text;
-}
+using test::Lines;
 
 ObjectDescription Object(std::int16_t type, std::vector<testkit::BlockDescription> blocks, double width = 0.0) {
   ObjectDescription object{"", type, {}, std::move(blocks)};
