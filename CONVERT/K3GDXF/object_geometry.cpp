@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "CONVERT/K3GDXF/arc_geometry.h"
+#include "CONVERT/K3GDXF/text_object_blocks.h"
 
 namespace kw::k3gdxf {
 
@@ -89,6 +90,14 @@ std::size_t RequiredBlocks(std::int16_t objectType) {
     case 17:
     case 18: return elliptic_arc_blocks::kCache + 1;
     case 21: return arc_blocks::kArrowCache + 1;
+    case 25:
+    case 26:
+    case 27:
+    case 28:
+    case 29:
+    case 30:
+    case 31:
+    case 32: return TextStyleBlockOf(objectType) + 2;
     default: return 0;
   }
 }
