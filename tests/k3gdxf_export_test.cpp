@@ -8,6 +8,7 @@
 
 #include "CONVERT/K3GDXF/dxf_header.h"
 #include "formats/byte_fields.h"
+#include "k3gdxf_export_run.h"
 #include "kwconv_runner.h"
 #include "testkit/body_builder.h"
 #include "testkit/drawing_builder.h"
@@ -18,38 +19,10 @@ namespace {
 
 using testkit::ByteString;
 using testkit::TempFolder;
-
-// Groups as the export writes them after the header: "code\r\nvalue\r\n".
-std::string Groups(const std::vector<std::pair<int, std::string>>& groups) {
-  std::string text;
-  for (const auto& [code, value] : groups) text += std::to_string(code) + "\r\n" + value + "\r\n";
-  return text;
-}
-
-struct Export {
-  test::KwconvRun run;
-  std::string dxf;
-};
-
-// Exports the drawing with the settings file given (none: the defaults).
-Export ExportDrawing(const TempFolder& folder, const ByteString& drawing, const ByteString& settings = {}) {
-  testkit::WriteFileBytes(folder / "plan.k3g", drawing);
-  std::vector<std::string> arguments{"K3GDXF", "--settings", folder / "K3GDXF.INF"};
-  if (!settings.empty()) testkit::WriteFileBytes(folder / "K3GDXF.INF", settings);
-  arguments.push_back(folder / "plan.k3g");
-  arguments.push_back(folder / "plan.dxf");
-  Export result{test::RunKwconvWith(arguments), {}};
-  if (std::filesystem::exists(folder / "plan.dxf")) {
-    const ByteString bytes = testkit::ReadFileBytes(folder / "plan.dxf");
-    result.dxf.assign(bytes.begin(), bytes.end());
-  }
-  return result;
-}
-
-ByteString DrawingOf(testkit::K3gDrawing drawing, const testkit::DrawingBody& body) {
-  drawing.body = BuildBody(body);
-  return BuildK3gDrawing(drawing);
-}
+using test::DrawingOf;
+using test::Export;
+using test::ExportDrawing;
+using test::Groups;
 
 // The 46-byte settings file: buffer size, unit, size of the other unit,
 // precision.

@@ -5,6 +5,7 @@
 #include <new>
 #include <optional>
 
+#include "CONVERT/K3GDXF/block_conversion.h"
 #include "CONVERT/K3GDXF/conv_error.h"
 #include "CONVERT/K3GDXF/curve_approximation.h"
 #include "CONVERT/K3GDXF/dxf_attributes.h"
@@ -13,7 +14,6 @@
 #include "CONVERT/K3GDXF/k3gdxf_state.h"
 #include "CONVERT/K3GDXF/object_conversion.h"
 #include "CONVERT/K3GDXF/settings_layout.h"
-#include "base/number_text.h"
 #include "formats/drawing_body_reader.h"
 #include "formats/k3g_reader.h"
 #include "shell/conversion_sequence.h"
@@ -41,12 +41,6 @@ double UnitScaleOf(ConstBytes settings) {
     }
     default: return 1.0;
   }
-}
-
-// "B%05d" of the block's position in the BLOCK section, the first being 1.
-std::string BlockName(int position) {
-  const auto digits = number_text::NumberChars::Decimal(position, 5);
-  return "B" + std::string(digits.View());
 }
 
 // The dash pairs a LINE slot uses: its count, taken within 0..8.
@@ -85,7 +79,8 @@ class DxfExport {
   PointBuffer points_;
   K3gTables tables_;
   DrawingBodyReader body_;
-  int blockCount_ = 0;
+  BlockNames blockNames_;
+  int enclosingBlock_ = 0;  // the block whose members are being read, 0 outside
 };
 
 ConversionStatus StatusOf(ConvError error) {
@@ -196,8 +191,8 @@ void DxfExport::ConvertBody() {
     switch (item) {
       case BodyItem::Block:
         CountUnit();
-        ++blockCount_;
-        writer_.DxfBeginBlock(BlockName(blockCount_), false);
+        ConvertBlockHeader(body_.Units(), blockNames_, writer_);
+        enclosingBlock_ = blockNames_.Count();
         break;
       case BodyItem::Member:
       case BodyItem::Object:
@@ -205,7 +200,10 @@ void DxfExport::ConvertBody() {
         ConvertUnit(body_.Units());
         break;
       case BodyItem::Geometry: CountUnit(); break;
-      case BodyItem::BlockEnd: writer_.DxfEndBlock(); break;
+      case BodyItem::BlockEnd:
+        writer_.DxfEndBlock();
+        enclosingBlock_ = 0;
+        break;
       case BodyItem::BlocksEnd:
         writer_.DxfPutString(0, "ENDSEC");
         writer_.DxfPutString(0, "SECTION");
@@ -219,9 +217,9 @@ void DxfExport::ConvertBody() {
   }
 }
 
-// OBJ units go through the object conversion. Insertions are read past.
 void DxfExport::ConvertUnit(UnitReader& unit) {
   if (unit.Kind() == UnitKind::Obj) ConvertObject(unit, tables_, writer_, points_);
+  if (unit.Kind() == UnitKind::Ins) ConvertInsertion(unit, blockNames_, enclosingBlock_, writer_);
 }
 
 void DxfExport::CountUnit() {
