@@ -3,7 +3,8 @@
 // drawings to FOLDER/kvg, release-1 libraries to FOLDER/kvl and VEK files to
 // FOLDER/vek.
 //
-// Besides one object of every kind, the samples hold curves at slanted,
+// Besides one object of every kind and a flat rich in dimensions, labels,
+// texts and inserted blocks, the samples hold curves at slanted,
 // fractional coordinates (arcs, ellipses, parabolas, Bezier paths, VEK
 // points between raster dots): their converted bytes depend on the order of
 // floating-point operations, which the expected outputs beside the samples
@@ -11,6 +12,7 @@
 #include <filesystem>
 #include <iostream>
 
+#include "testkit/dimensioned_plan.h"
 #include "testkit/drawing_builder.h"
 #include "testkit/legacy_builder.h"
 #include "testkit/library_builder.h"
@@ -101,6 +103,8 @@ int main(int argc, char** argv) {
   legacy.info.title = "Grundriss Erdgeschoß";
   legacy.info.author = "Testkit";
   WriteFileBytes(folder + "grundriss.k2g", BuildK2gDrawing(MakeRelease2(legacy, LineObjectsBody(40, 3))));
+
+  WriteFileBytes(folder + "wohnung.k2g", BuildK2gDrawing(DimensionedPlan()));
 
   WriteFileBytes(folder + "tabellen.k2g", BuildK2gDrawing(MakeRelease2(FullTables(), LineObjectsBody(200, 17))));
 
