@@ -195,6 +195,10 @@ inline constexpr std::size_t kLineDistance = 140;
 inline constexpr std::size_t kPlacement = 94;
 inline constexpr std::size_t kTextValue142 = 142;
 inline constexpr std::size_t kTextValue150 = 150;
+// Read by the text pass: the direction switch of labels, the justification
+// code of a text.
+inline constexpr std::size_t kDirectionSwitch = 114;
+inline constexpr std::size_t kJustification = 158;
 
 inline constexpr std::size_t kDimensionStyleSize = 150;
 inline constexpr std::size_t kLabelStyleSize = 118;
@@ -225,6 +229,7 @@ static_assert(text_style::kLineDistance + 8 + 2 == text_style::kDimensionStyleSi
 static_assert(text_style::kWord112 + 3 * 2 == text_style::kLabelStyleSize);
 static_assert(text_style::kPlacement + 6 * 8 == text_style::kTextValue142);
 static_assert(text_style::kTextValue150 + 8 + 2 == text_style::kTextStyleSize);
+static_assert(text_style::kJustification + 2 == text_style::kTextStyleSize);
 
 struct ObjectHead {
   static constexpr std::size_t kAttributes = kUnitAttributes;

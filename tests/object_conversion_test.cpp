@@ -510,14 +510,27 @@ TEST(ObjectAttributes, LineStyleWithoutATableEntryIsSolid) {
 
 // ---------------------------------------------------------------- nothing
 
-// Of the catalogue, the geometric types make entities; dimensions, labels,
-// texts, points and the uninterpreted types make none.
-TEST(ObjectDispatch, OnlyGeometricTypesWriteEntities) {
-  const std::vector<std::int16_t> geometric = {0, 1, 5, 6, 7, 8, 10, 11, 12, 13, 14, 15, 16, 17, 18, 20, 21};
+// Of the catalogue, the geometric types, dimensions, labels and texts make
+// entities; points and the uninterpreted types make none.
+TEST(ObjectDispatch, OnlyTypesWithGeometryOrTextsWriteEntities) {
+  const std::vector<std::int16_t> writing = {0,  1,  5,  6,  7,  8,  10, 11, 12, 13, 14, 15, 16, 17,
+                                             18, 20, 21, 25, 26, 27, 28, 29, 30, 31, 32, 35};
   for (const ObjectDescription& object : testkit::CatalogueObjects()) {
-    const bool writes = std::find(geometric.begin(), geometric.end(), object.type) != geometric.end();
+    const bool writes = std::find(writing.begin(), writing.end(), object.type) != writing.end();
     EXPECT_EQ(Conversion(object).Text().empty(), !writes) << object.name;
   }
+}
+
+// A text is written by the text pass with its style's attributes, not the
+// head's: the head's layer 3 and pen 5 do not show.
+TEST(ObjectDispatch, TextObjectWritesItsText) {
+  ObjectDescription text = Object(35, {testkit::TextBlock("Maß 50%"), testkit::TextStyleBlock({})});
+  text.head.layer = 3;
+  text.head.pen = 5;
+  EXPECT_EQ(Conversion(text).Text(),
+            Lines({"0", "TEXT", "8", "0", "62", "7", "6", "0", "10", "10.000000", "20", "20.000000", "11",
+                   "10.000000", "21", "20.000000", "40", "5.000000", "41", "0.666667", "1", "Ma\xE1 50%%%", "50",
+                   "0.000000", "51", "0.000000", "71", "0", "72", "0"}));
 }
 
 TEST(ObjectDispatch, PointObjectWritesNothing) {
@@ -540,6 +553,7 @@ TEST(ObjectDispatch, ObjectMissingBlocksIsLeftOut) {
   EXPECT_EQ(Conversion(Object(6, {PointBlock(3, 0.0, 0.0), PointBlock(4, 10.0, 0.0)})).Text(), "");
   EXPECT_EQ(Conversion(Object(0, {PointBlock(1, 0.0, 0.0)})).Text(), "");
   EXPECT_EQ(Conversion(Object(20, {PointBlock(1, 0.0, 0.0), PointBlock(2, 10.0, 0.0)})).Text(), "");
+  EXPECT_EQ(Conversion(Object(35, {testkit::TextBlock("Text")})).Text(), "");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "CONVERT/K3GDXF/object_geometry.h"
 #include "CONVERT/K3GDXF/path_walk.h"
 #include "CONVERT/K3GDXF/polyline_shapes.h"
+#include "CONVERT/K3GDXF/text_pass.h"
 
 namespace kw::k3gdxf {
 
@@ -170,11 +171,10 @@ bool ConvertObject(UnitReader& unit, const K3gTables& tables, DxfWriter& writer,
     case ObjectPasses::Geometric:
       WriteGeometricObject(writer, EntityAttributesOf(unit.Attributes(), tables), unit, points);
       break;
-    // Dimensions (their lines and arcs, then their texts), labels and texts
-    // are written by passes of their own, which the export does not have
-    // yet: they produce no entities.
     case ObjectPasses::Dimension:
-    case ObjectPasses::TextOnly:
+      WriteObjectTexts(writer, unit, tables);
+      break;
+    case ObjectPasses::TextOnly: WriteObjectTexts(writer, unit, tables); break;
     case ObjectPasses::None: break;
   }
   return !writer.Silent();

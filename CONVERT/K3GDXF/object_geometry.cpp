@@ -98,6 +98,7 @@ std::size_t RequiredBlocks(std::int16_t objectType) {
     case 30:
     case 31:
     case 32: return TextStyleBlockOf(objectType) + 2;
+    case 35: return 2;  // the text, its style
     default: return 0;
   }
 }
