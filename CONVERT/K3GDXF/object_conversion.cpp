@@ -3,7 +3,9 @@
 #include <optional>
 #include <span>
 
+#include "CONVERT/K3GDXF/angular_dimension.h"
 #include "CONVERT/K3GDXF/line_terminators.h"
+#include "CONVERT/K3GDXF/linear_dimension.h"
 #include "CONVERT/K3GDXF/object_geometry.h"
 #include "CONVERT/K3GDXF/path_walk.h"
 #include "CONVERT/K3GDXF/polyline_shapes.h"
@@ -158,6 +160,15 @@ void WriteGeometricObject(DxfWriter& writer, const EntityAttributes& attributes,
   }
 }
 
+// The lines, arcs and terminators of a dimension.
+void WriteDimensionLines(DxfWriter& writer, const EntityAttributes& attributes, const UnitReader& unit) {
+  if (unit.ObjectTypeNumber() >= 28) {
+    WriteAngularDimension(writer, attributes, unit);
+  } else {
+    WriteLinearDimension(writer, attributes, unit);
+  }
+}
+
 }  // namespace
 
 bool ConvertObject(UnitReader& unit, const K3gTables& tables, DxfWriter& writer, PointBuffer& points) {
@@ -170,10 +181,11 @@ bool ConvertObject(UnitReader& unit, const K3gTables& tables, DxfWriter& writer,
     case ObjectPasses::Geometric:
       WriteGeometricObject(writer, EntityAttributesOf(unit.Attributes(), tables), unit, points);
       break;
-    // Dimensions (their lines and arcs, then their texts), labels and texts
-    // are written by passes of their own, which the export does not have
-    // yet: they produce no entities.
     case ObjectPasses::Dimension:
+      WriteDimensionLines(writer, EntityAttributesOf(unit.Attributes(), tables), unit);
+      break;
+    // The texts of dimensions, labels and texts are written by a pass of
+    // their own, which the export does not have yet.
     case ObjectPasses::TextOnly:
     case ObjectPasses::None: break;
   }
