@@ -62,8 +62,8 @@ struct LinearPoints {
 };
 
 ObjectDescription Linear(std::int16_t type, const LinearPoints& p, const DimensionStyle& style, double width = 0.0) {
-  std::vector<BlockDescription> blocks = {At(1, p.p1),         At(2, p.p2),         At(0, p.direction),
-                                          At(0, p.line),       At(0, p.partialEnd), At(0, p.text)};
+  std::vector<BlockDescription> blocks = {At(1, p.p1),   At(2, p.p2),         At(0, p.direction),
+                                          At(0, p.line), At(0, p.partialEnd), At(0, p.text)};
   if (type == 25) blocks.push_back(At(0, p.textDirection));
   AddTextsAndStyle(blocks, style, 225);
   return WithHead(type, std::move(blocks), width);
@@ -98,9 +98,9 @@ struct CirclePoints {
 };
 
 ObjectDescription OnCircle(const CirclePoints& p, const DimensionStyle& style, double width = 0.0) {
-  std::vector<BlockDescription> blocks = {At(3, {0.0, 0.0}),   At(4, {10.0, 0.0}), At(5, {12.0, 0.0}),
-                                          At(5, {0.0, 10.0}),  testkit::RealBlock(101, p.sense),
-                                          At(0, p.arc),        At(0, p.text),      At(0, p.textDirection)};
+  std::vector<BlockDescription> blocks = {At(3, {0.0, 0.0}),  At(4, {10.0, 0.0}), At(5, {12.0, 0.0}),
+                                          At(5, {0.0, 10.0}), testkit::RealBlock(101, p.sense),
+                                          At(0, p.arc),       At(0, p.text),      At(0, p.textDirection)};
   AddTextsAndStyle(blocks, style, 229);
   return WithHead(29, std::move(blocks), width);
 }
@@ -282,10 +282,12 @@ std::vector<DimensionCase> AngularCases() {
   parallel.arc = {5.0, 10.0};
   parallel.text = {5.0, 12.0};
   LegPoints bisected;
+  bisected.p1 = {20.0, 0.0};
+  bisected.arc = {0.0, 5.0};
   bisected.text = {2.0, 10.0};
   LegPoints atCentre;
   atCentre.arc = {0.0, 0.0};
-  const double lifted = 8.4 * kHalfRoot2;  // 7 + 1.4 mm out along 45°
+  const double lifted = 18.4 * kHalfRoot2;  // 17 + 1.4 mm out along 45°
   const double grown = 15.0 / kRoot50;     // 30 widths of 0.5 on the radius √50
   return {
       // Centre (0, 0), r = √50, counter-clockwise through (5, 5); the text at
@@ -321,11 +323,13 @@ std::vector<DimensionCase> AngularCases() {
         {{{5.0 + 7.5 * std::cos(2.0), 2.5 - 7.5 * std::sin(2.0)}, std::tan(1.0)},
          {{5.0 + 7.5 * std::cos(2.0), 2.5 + 7.5 * std::sin(2.0)}}}},
        {5.0, 12.0}, 0.0},
-      // 3 mm inside the circle through (0, 10): r = 7. The text moves to
-      // (6, 6) on the bisector, onto the arc and 1.4 mm out.
+      // 3 mm inside the circle through P1 = (20, 0), the leg end farther
+      // from the centre: r = 17. D on the second leg's ray still counts as
+      // on the counter-clockwise way. The text moves to (6, 6) on the
+      // bisector, onto the arc and 1.4 mm out.
       {"FixedDistanceTextCentredOnTheArc", Legs(bisected, Switched(Style(1, 1, 3.0), true, true, false)),
-       {Extension({10.0, 0.0}, {7.0, 0.0}), Extension({0.0, 10.0}, {0.0, 7.0}),
-        {{{7.0, 0.0}, kRoot2 - 1.0}, {{0.0, 7.0}}}},
+       {Extension({20.0, 0.0}, {17.0, 0.0}), Extension({0.0, 10.0}, {0.0, 17.0}),
+        {{{17.0, 0.0}, kRoot2 - 1.0}, {{0.0, 17.0}}}},
        {lifted, lifted}, 7.0 * kPi / 4.0},
       // Start arrow outside, heading 90° + 180° at (√50, 0); the arc grows
       // there by 15 / √50. The stroke at the end stays, at 45° through
@@ -371,6 +375,13 @@ std::vector<DimensionCase> CircleCases() {
       {"ArcFiveInside", OnCircle({1.0, {5.0, 5.0}}, fiveOff),
        {Extension({10.0, 0.0}, {5.0, 0.0}), Extension({0.0, 10.0}, {0.0, 5.0}),
         {{{5.0, 0.0}, kRoot2 - 1.0}, {{0.0, 5.0}}}},
+       {20.0, 0.0}, kPi / 2.0},
+      // r = 7.068: the lines along (1, 1) pass the centre √50 off, within
+      // 0.2 % of r² outside the circle, and touch it at (5, -5) and
+      // (-5, 5). The arc between them is the half circle.
+      {"ArcLinesTouchingTheCircle", OnCircle({1.0, {0.0, -7.068}}, Style()),
+       {Extension({10.0, 0.0}, {5.0, -5.0}), Extension({0.0, 10.0}, {-5.0, 5.0}),
+        {{{7.068 * kHalfRoot2, -7.068 * kHalfRoot2}, 1.0}, {{-7.068 * kHalfRoot2, 7.068 * kHalfRoot2}}}},
        {20.0, 0.0}, kPi / 2.0},
       // D on the circle: r stays 10 and the arc's ends are the arc's own.
       {"ArcOnTheCircle", OnCircle({1.0, {0.0, -10.0}}, WithoutExtensionLines(fiveOff)),

@@ -6,6 +6,7 @@
 #include "CONVERT/K3GDXF/dimension_construction.h"
 #include "CONVERT/K3GDXF/dimension_style.h"
 #include "CONVERT/K3GDXF/line_terminators.h"
+#include "CONVERT/K3GDXF/object_geometry.h"
 #include "CONVERT/K3GDXF/text_object_blocks.h"
 
 namespace kw::k3gdxf {
@@ -45,15 +46,6 @@ struct DimensionArc {
 
 Point PointAt(const UnitReader& unit, std::size_t index) { return unit.Block(index).PointValue(); }
 
-Point CachedPoint(const MemoryBlock& cache, std::size_t real) {
-  return {cache.Real(CacheReal(real)), cache.Real(CacheReal(real + 1))};
-}
-
-void CachePoint(const MemoryBlock& cache, std::size_t real, Point point) {
-  cache.SetReal(CacheReal(real), point.x);
-  cache.SetReal(CacheReal(real + 1), point.y);
-}
-
 // D': the drawn point placed by the distance mode from the point where the
 // ray from the centre towards it meets the circle through `onCircle` (the
 // drawn point itself when it is the centre).
@@ -90,11 +82,9 @@ DimensionArc LegsArc(const UnitReader& unit, const DimensionStyle& style) {
   const Point farther = Distance(centre, p1) > Distance(centre, p3) ? p1 : p3;
   DimensionArc dimension;
   dimension.through = ArcPoint(centre, farther, drawn, style);
-  const CurvePoint start =
-      SnapToCircle(centre, dimension.through, {centre.x + firstLeg.x, centre.y + firstLeg.y});
+  const CurvePoint start = SnapToCircle(centre, dimension.through, {centre.x + firstLeg.x, centre.y + firstLeg.y});
   const CurvePoint end = SnapToCircle(centre, dimension.through, {centre.x + secondLeg.x, centre.y + secondLeg.y});
-  const bool counterClockwise =
-      OnCounterClockwiseWay(start.parameter, end.parameter, DirectionAngle(centre, drawn));
+  const bool counterClockwise = OnCounterClockwiseWay(start.parameter, end.parameter, DirectionAngle(centre, drawn));
   TerminatedArc& arc = dimension.arc;
   arc.centre = centre;
   arc.radius = Distance(centre, dimension.through);
@@ -154,9 +144,8 @@ DimensionArc CircleArc(const UnitReader& unit, const DimensionStyle& style) {
 TextPlacement TextOf(const UnitReader& unit, const DimensionStyle& style, const DimensionArc& dimension) {
   const bool onCircle = unit.ObjectTypeNumber() == 29;
   const Point centre = dimension.arc.centre;
-  TextPlacement text{PointAt(unit, onCircle ? arc_dimension_blocks::kTextPosition
-                                            : angular_dimension_blocks::kTextPosition),
-                     0.0};
+  TextPlacement text{
+      PointAt(unit, onCircle ? arc_dimension_blocks::kTextPosition : angular_dimension_blocks::kTextPosition), 0.0};
   if (style.dimensionLine) {
     if (style.textCentred && dimension.bisector != Point{})
       text.position = FootOnLine(text.position, centre, dimension.bisector);
@@ -168,8 +157,8 @@ TextPlacement TextOf(const UnitReader& unit, const DimensionStyle& style, const 
     }
   }
   if (style.textAlongDirectionPoint) {
-    const Point towards = PointAt(unit, onCircle ? arc_dimension_blocks::kTextDirectionPoint
-                                                 : angular_dimension_blocks::kTextDirectionPoint);
+    const Point towards = PointAt(
+        unit, onCircle ? arc_dimension_blocks::kTextDirectionPoint : angular_dimension_blocks::kTextDirectionPoint);
     text.angle = ReadingAngle(DirectionAngle(text.position, towards));
   }
   return text;

@@ -73,8 +73,8 @@ void WriteArrowLine(DxfWriter& writer, const EntityAttributes& attributes, Point
   WriteLine(writer, attributes, start, end);
 }
 
-void DrawArcTerminators(DxfWriter& writer, const EntityAttributes& attributes, TerminatedArc& arc,
-                        LineEnd atStart, LineEnd atEnd) {
+void DrawArcTerminators(DxfWriter& writer, const EntityAttributes& attributes, TerminatedArc& arc, LineEnd atStart,
+                        LineEnd atEnd) {
   const double length = arc.radius * std::fabs(arc.sweep);
   const double w = attributes.width;
   // Lengthening moves an end against the arc's direction of travel at the

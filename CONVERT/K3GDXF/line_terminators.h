@@ -66,8 +66,8 @@ struct TerminatedArc {
 // terminator placed outside is drawn turned round and lengthens the arc at
 // its end by the angle length · width / radius: the end angle moves and the
 // sweep grows in magnitude.
-void DrawArcTerminators(DxfWriter& writer, const EntityAttributes& attributes, TerminatedArc& arc,
-                        LineEnd atStart, LineEnd atEnd);
+void DrawArcTerminators(DxfWriter& writer, const EntityAttributes& attributes, TerminatedArc& arc, LineEnd atStart,
+                        LineEnd atEnd);
 
 // The arc from the point at its start angle to the point at its end angle,
 // in the direction of its sweep.

@@ -5,6 +5,7 @@
 #include "CONVERT/K3GDXF/dimension_construction.h"
 #include "CONVERT/K3GDXF/dimension_style.h"
 #include "CONVERT/K3GDXF/line_terminators.h"
+#include "CONVERT/K3GDXF/object_geometry.h"
 #include "CONVERT/K3GDXF/text_object_blocks.h"
 
 namespace kw::k3gdxf {
@@ -35,15 +36,6 @@ struct DimensionLine {
 
 Point PointAt(const UnitReader& unit, std::size_t index) { return unit.Block(index).PointValue(); }
 
-Point CachedPoint(const MemoryBlock& cache, std::size_t real) {
-  return {cache.Real(CacheReal(real)), cache.Real(CacheReal(real + 1))};
-}
-
-void CachePoint(const MemoryBlock& cache, std::size_t real, Point point) {
-  cache.SetReal(CacheReal(real), point.x);
-  cache.SetReal(CacheReal(real + 1), point.y);
-}
-
 bool MeasuredAlongDirectionPoint(std::int16_t measuringMode) { return measuringMode >= 1 && measuringMode <= 3; }
 
 DimensionLine LineOf(const UnitReader& unit, const DimensionStyle& style) {
@@ -59,8 +51,7 @@ DimensionLine LineOf(const UnitReader& unit, const DimensionStyle& style) {
     line.secondFoot = p2;
   }
   const Point measured = {line.secondFoot.x - p1.x, line.secondFoot.y - p1.y};
-  const Point through =
-      DimensionLinePoint(FootOnLine(drawn, p1, measured), drawn, style.distanceMode, style.distance);
+  const Point through = DimensionLinePoint(FootOnLine(drawn, p1, measured), drawn, style.distanceMode, style.distance);
   const Point firstFoot = FootOnLine(p1, through, measured);
   switch (style.lineMode) {
     case 1:

@@ -56,6 +56,15 @@ inline constexpr std::size_t kCache = 3;
 // Offset in a block's Fields() of the cache real `index` (from 0).
 constexpr std::size_t CacheReal(std::size_t index) { return block::kReal + 8 * index; }
 
+// A point kept in the cache reals `index` (x) and `index` + 1 (y).
+inline Point CachedPoint(const MemoryBlock& cache, std::size_t index) {
+  return {cache.Real(CacheReal(index)), cache.Real(CacheReal(index + 1))};
+}
+inline void CachePoint(const MemoryBlock& cache, std::size_t index, Point point) {
+  cache.SetReal(CacheReal(index), point.x);
+  cache.SetReal(CacheReal(index + 1), point.y);
+}
+
 // The blocks an object of this type must have, caches included and the
 // terminator block not counted, for its conversion to find them in their
 // places; 0 for the types that take any number.
