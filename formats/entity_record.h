@@ -185,19 +185,22 @@ inline constexpr std::size_t kMainHeight = 94;
 inline constexpr std::size_t kToleranceHeight = 102;
 inline constexpr std::size_t kWord110 = 110;
 inline constexpr std::size_t kWord112 = 112;
+inline constexpr std::size_t kDirectionSwitch = 114;
+inline constexpr std::size_t kTextOnLine = 116;
+inline constexpr std::size_t kDirectionFromPoint = 118;
 inline constexpr std::size_t kStartTerminator = 120;
 inline constexpr std::size_t kEndTerminator = 124;
 inline constexpr std::size_t kFirstExtensionLine = 128;
 inline constexpr std::size_t kSecondExtensionLine = 130;
 inline constexpr std::size_t kDimensionLine = 132;
+inline constexpr std::size_t kMeasuringMode = 134;
 inline constexpr std::size_t kLineMode = 136;
+inline constexpr std::size_t kDistanceMode = 138;
 inline constexpr std::size_t kLineDistance = 140;
 inline constexpr std::size_t kPlacement = 94;
 inline constexpr std::size_t kTextValue142 = 142;
 inline constexpr std::size_t kTextValue150 = 150;
-// Read by the text pass: the direction switch of labels, the justification
-// code of a text.
-inline constexpr std::size_t kDirectionSwitch = 114;
+// The justification code of a text object's style.
 inline constexpr std::size_t kJustification = 158;
 
 inline constexpr std::size_t kDimensionStyleSize = 150;

@@ -121,7 +121,7 @@ std::vector<ByteString> Objects() {
   length.directionSwitch = 1;
   objects.push_back(Dimension(
       25, Join({{PointBlock(1, 0, 0), PointBlock(2, 120, 0)},
-                Points({{60, 0}, {60, -15}, {0, 0}, {50, -14}, {80, -14}}),
+                Points({{60, 0}, {0, -15}, {0, 0}, {50, -14}, {80, -14}}),
                 Texts({"", "6,00", "", "", ""}),
                 {DimensionStyleBlock(length)}})));
   // The right wall at a fixed distance of 12, text on the line, tolerances.
@@ -149,7 +149,7 @@ std::vector<ByteString> Objects() {
   across.distance = 5.0;
   objects.push_back(Dimension(
       25, Join({{PointBlock(1, 100, 80), PointBlock(2, 120, 60)},
-                Points({{120, 80}, {110, 88}, {0, 0}, {110, 90}, {0, 0}}),
+                Points({{120, 80}, {100, 88}, {0, 0}, {110, 90}, {0, 0}}),
                 Texts({"", "1,00", "", "", ""}),
                 {DimensionStyleBlock(across)}})));
   // The angle of the slanted wall, text on the bisector.

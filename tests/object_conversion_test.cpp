@@ -6,23 +6,19 @@
 #include "CONVERT/K3GDXF/object_conversion.h"
 
 #include <gtest/gtest.h>
-#include <fcntl.h>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <initializer_list>
 #include <limits>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "CONVERT/K3GDXF/object_geometry.h"
-#include "byte_file.h"
 #include "dxf_lines.h"
+#include "object_conversion_fixture.h"
 #include "testkit/body_builder.h"
-#include "testkit/temp_folder.h"
 
 namespace kw::k3gdxf {
 namespace {
@@ -34,9 +30,14 @@ using testkit::TwoRealsBlock;
 using testkit::WordsBlock;
 
 const double kRoot2 = std::sqrt(2.0);
-constexpr double kPrinted = 1e-6;  // reals are written with six decimals
 
+using test::Conversion;
+using test::ExpectVertices;
+using test::kPrinted;
 using test::Lines;
+using test::Polyline;
+using test::Polylines;
+using test::Vertex;
 
 ObjectDescription Object(std::int16_t type, std::vector<testkit::BlockDescription> blocks, double width = 0.0) {
   ObjectDescription object{"", type, {}, std::move(blocks)};
@@ -47,120 +48,6 @@ ObjectDescription Object(std::int16_t type, std::vector<testkit::BlockDescriptio
 std::vector<testkit::BlockDescription> ArcBlocks(Point start, Point end, double sense) {
   return {PointBlock(3, 0.0, 0.0), PointBlock(4, 10.0, 0.0), PointBlock(5, start.x, start.y),
           PointBlock(5, end.x, end.y), RealBlock(101, sense)};
-}
-
-// One object converted in a drawing of its own. The drawing has line style
-// 7 with a dash pair, pen 5 and layer 3.
-class Conversion {
- public:
-  explicit Conversion(const ObjectDescription& object, double precision = 2.0)
-      : source_(Drawing(object)), tables_(std::make_unique<K3gTables>()), reader_(source_.File()) {
-    EXPECT_EQ(LoadK3gTables(source_.File(), *tables_), K3gTablesFault{});
-    EXPECT_GT(reader_.ReadUnit(), 0);
-    BinaryFile target =
-        BinaryFile::ForWriting(::open((folder_ / "out.dxf").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644), 0);
-    PointBuffer points(65536, precision);
-    DxfWriter writer(target, error_, 1.0);
-    EXPECT_TRUE(ConvertObject(reader_, *tables_, writer, points));
-    writer.DxfFlush();
-    target.Close();
-    const std::vector<std::uint8_t> bytes = testkit::ReadFileBytes(folder_ / "out.dxf");
-    text_.assign(bytes.begin(), bytes.end());
-  }
-
-  static constexpr PenAttributes kPen5{1, {10, 0, 0, 0}, {255, 0, 0, 0x80}, 0.7, 7};
-
-  const std::string& Text() const { return text_; }
-  const UnitReader& Unit() const { return reader_; }
-
- private:
-  static testkit::ByteString Drawing(const ObjectDescription& object) {
-    testkit::K3gDrawing drawing;
-    drawing.pens = {{5, {"Fünf", {}, kPen5, 0}}};
-    drawing.lines = {{7, {"Strich", 1, 1, {{{100, 50}}}}}};
-    drawing.layers = {testkit::NamedLayer("Ebene 3", 3)};
-    drawing.body = testkit::ObjectUnit(object);
-    return BuildK3gDrawing(drawing);
-  }
-
-  testkit::TempFolder folder_;
-  test::ByteFile source_;
-  std::unique_ptr<K3gTables> tables_;
-  UnitReader reader_;
-  ConvError error_ = ConvError::None;
-  std::string text_;
-};
-
-struct Vertex {
-  Point at;
-  double bulge = 0.0;  // of the arc to the next vertex
-};
-
-struct Polyline {
-  std::string layer;
-  std::string color;
-  std::string lineType;
-  double width = 0.0;
-  bool closed = false;
-  std::vector<Vertex> vertices;
-};
-
-// The POLYLINE entities of a DXF text with their vertices. Fails the test
-// when anything else stands in it.
-std::vector<Polyline> Polylines(const std::string& text) {
-  std::vector<std::pair<int, std::string>> groups;
-  std::size_t position = 0;
-  while (position < text.size()) {
-    const std::size_t codeEnd = text.find("\r\n", position);
-    const std::size_t valueEnd = text.find("\r\n", codeEnd + 2);
-    if (codeEnd == std::string::npos || valueEnd == std::string::npos) {
-      ADD_FAILURE() << "unfinished group";
-      return {};
-    }
-    groups.emplace_back(std::stoi(text.substr(position, codeEnd - position)),
-                        text.substr(codeEnd + 2, valueEnd - codeEnd - 2));
-    position = valueEnd + 2;
-  }
-  std::vector<Polyline> polylines;
-  std::string entity;
-  for (const auto& [code, value] : groups) {
-    if (code == 0) {
-      entity = value;
-      if (entity == "POLYLINE") polylines.emplace_back();
-      else if (entity == "VERTEX" && !polylines.empty()) polylines.back().vertices.emplace_back();
-      else if (entity != "SEQEND") ADD_FAILURE() << "entity " << entity;
-      continue;
-    }
-    if (polylines.empty()) {
-      ADD_FAILURE() << "group " << code << " outside an entity";
-      continue;
-    }
-    Polyline& polyline = polylines.back();
-    if (entity == "POLYLINE") {
-      if (code == 8) polyline.layer = value;
-      if (code == 62) polyline.color = value;
-      if (code == 6) polyline.lineType = value;
-      if (code == 40) polyline.width = std::stod(value);
-      if (code == 70) polyline.closed = value == "1";
-    } else if (entity == "VERTEX") {
-      Vertex& vertex = polyline.vertices.back();
-      if (code == 10) vertex.at.x = std::stod(value);
-      if (code == 20) vertex.at.y = std::stod(value);
-      if (code == 42) vertex.bulge = std::stod(value);
-    }
-  }
-  return polylines;
-}
-
-void ExpectVertices(const Polyline& polyline, std::initializer_list<Vertex> expected) {
-  ASSERT_EQ(polyline.vertices.size(), expected.size());
-  std::size_t i = 0;
-  for (const Vertex& vertex : expected) {
-    EXPECT_NEAR(polyline.vertices[i].at.x, vertex.at.x, kPrinted) << "vertex " << i;
-    EXPECT_NEAR(polyline.vertices[i].at.y, vertex.at.y, kPrinted) << "vertex " << i;
-    EXPECT_NEAR(polyline.vertices[i].bulge, vertex.bulge, kPrinted) << "vertex " << i;
-    ++i;
-  }
 }
 
 std::string VertexText(std::string_view layer, std::string_view color, std::string_view x, std::string_view y) {

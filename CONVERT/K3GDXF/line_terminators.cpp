@@ -73,34 +73,42 @@ void WriteArrowLine(DxfWriter& writer, const EntityAttributes& attributes, Point
   WriteLine(writer, attributes, start, end);
 }
 
-void WriteArrowArc(DxfWriter& writer, const EntityAttributes& attributes, TerminatedArc arc, LineEnd atStart,
-                   LineEnd atEnd) {
+void DrawArcTerminators(DxfWriter& writer, const EntityAttributes& attributes, TerminatedArc& arc, LineEnd atStart,
+                        LineEnd atEnd) {
   const double length = arc.radius * std::fabs(arc.sweep);
   const double w = attributes.width;
-  if (length > 0.0 && w > 0.0) {
-    // Lengthening moves an end against the arc's direction of travel at the
-    // start and with it at the end; either way the sweep grows.
-    const double turn = arc.sweep < 0.0 ? -1.0 : 1.0;
-    if (PlacedOutside(atStart.placement, length, w)) {
-      const double t = DrawTerminator(writer, attributes, atStart.kind, arc.start, arc.startDirection + kPi);
-      const double grown = t * w / arc.radius;
-      arc.startAngle -= turn * grown;
-      arc.sweep += turn * grown;
-    } else {
-      DrawTerminator(writer, attributes, atStart.kind, arc.start, arc.startDirection);
-    }
-    if (PlacedOutside(atEnd.placement, length, w)) {
-      const double t = DrawTerminator(writer, attributes, atEnd.kind, arc.end, arc.endDirection + kPi);
-      const double grown = t * w / arc.radius;
-      arc.endAngle += turn * grown;
-      arc.sweep += turn * grown;
-    } else {
-      DrawTerminator(writer, attributes, atEnd.kind, arc.end, arc.endDirection);
-    }
+  // Lengthening moves an end against the arc's direction of travel at the
+  // start and with it at the end; either way the sweep grows.
+  const double turn = arc.sweep < 0.0 ? -1.0 : 1.0;
+  if (PlacedOutside(atStart.placement, length, w)) {
+    const double t = DrawTerminator(writer, attributes, atStart.kind, arc.start, arc.startDirection + kPi);
+    const double grown = t * w / arc.radius;
+    arc.startAngle -= turn * grown;
+    arc.sweep += turn * grown;
+  } else {
+    DrawTerminator(writer, attributes, atStart.kind, arc.start, arc.startDirection);
   }
+  if (PlacedOutside(atEnd.placement, length, w)) {
+    const double t = DrawTerminator(writer, attributes, atEnd.kind, arc.end, arc.endDirection + kPi);
+    const double grown = t * w / arc.radius;
+    arc.endAngle += turn * grown;
+    arc.sweep += turn * grown;
+  } else {
+    DrawTerminator(writer, attributes, atEnd.kind, arc.end, arc.endDirection);
+  }
+}
+
+void WriteArcBetweenAngles(DxfWriter& writer, const EntityAttributes& attributes, const TerminatedArc& arc) {
   const Point start = Towards(arc.centre, arc.startAngle, arc.radius);
   const Point end = Towards(arc.centre, arc.endAngle, arc.radius);
   WriteArc(writer, attributes, arc.centre, start, end, arc.sweep);
+}
+
+void WriteArrowArc(DxfWriter& writer, const EntityAttributes& attributes, TerminatedArc arc, LineEnd atStart,
+                   LineEnd atEnd) {
+  if (arc.radius * std::fabs(arc.sweep) > 0.0 && attributes.width > 0.0)
+    DrawArcTerminators(writer, attributes, arc, atStart, atEnd);
+  WriteArcBetweenAngles(writer, attributes, arc);
 }
 
 }  // namespace kw::k3gdxf

@@ -61,11 +61,21 @@ struct TerminatedArc {
   double endDirection = 0.0;
 };
 
-// The arc with terminators at its ends. A terminator placed outside is
-// drawn turned round and lengthens the arc at its end by the angle
-// length · width / radius. The arc is then written from and to the points
-// at its (possibly moved) end angles. An arc of length 0 or one drawn with
-// width 0 gets no terminators.
+// Draws the terminators at both ends of the arc (with the width of the
+// attributes, which must not be 0, on an arc of radius other than 0). A
+// terminator placed outside is drawn turned round and lengthens the arc at
+// its end by the angle length · width / radius: the end angle moves and the
+// sweep grows in magnitude.
+void DrawArcTerminators(DxfWriter& writer, const EntityAttributes& attributes, TerminatedArc& arc, LineEnd atStart,
+                        LineEnd atEnd);
+
+// The arc from the point at its start angle to the point at its end angle,
+// in the direction of its sweep.
+void WriteArcBetweenAngles(DxfWriter& writer, const EntityAttributes& attributes, const TerminatedArc& arc);
+
+// The arc with terminators at its ends (DrawArcTerminators), then the arc
+// between its (possibly moved) end angles. An arc of length 0 or one drawn
+// with width 0 gets no terminators.
 void WriteArrowArc(DxfWriter& writer, const EntityAttributes& attributes, TerminatedArc arc, LineEnd atStart,
                    LineEnd atEnd);
 

@@ -3,7 +3,9 @@
 #include <optional>
 #include <span>
 
+#include "CONVERT/K3GDXF/angular_dimension.h"
 #include "CONVERT/K3GDXF/line_terminators.h"
+#include "CONVERT/K3GDXF/linear_dimension.h"
 #include "CONVERT/K3GDXF/object_geometry.h"
 #include "CONVERT/K3GDXF/path_walk.h"
 #include "CONVERT/K3GDXF/polyline_shapes.h"
@@ -159,6 +161,15 @@ void WriteGeometricObject(DxfWriter& writer, const EntityAttributes& attributes,
   }
 }
 
+// The lines, arcs and terminators of a dimension.
+void WriteDimensionLines(DxfWriter& writer, const EntityAttributes& attributes, const UnitReader& unit) {
+  if (unit.ObjectTypeNumber() >= 28) {
+    WriteAngularDimension(writer, attributes, unit);
+  } else {
+    WriteLinearDimension(writer, attributes, unit);
+  }
+}
+
 }  // namespace
 
 bool ConvertObject(UnitReader& unit, const K3gTables& tables, DxfWriter& writer, PointBuffer& points) {
@@ -172,6 +183,7 @@ bool ConvertObject(UnitReader& unit, const K3gTables& tables, DxfWriter& writer,
       WriteGeometricObject(writer, EntityAttributesOf(unit.Attributes(), tables), unit, points);
       break;
     case ObjectPasses::Dimension:
+      WriteDimensionLines(writer, EntityAttributesOf(unit.Attributes(), tables), unit);
       WriteObjectTexts(writer, unit, tables);
       break;
     case ObjectPasses::TextOnly: WriteObjectTexts(writer, unit, tables); break;

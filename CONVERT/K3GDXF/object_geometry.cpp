@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "CONVERT/K3GDXF/angular_dimension.h"
 #include "CONVERT/K3GDXF/arc_geometry.h"
+#include "CONVERT/K3GDXF/linear_dimension.h"
 #include "CONVERT/K3GDXF/text_object_blocks.h"
 
 namespace kw::k3gdxf {
@@ -113,6 +115,11 @@ void ComputeDerivedGeometry(const UnitReader& unit) {
     case 18: EllipticArcGeometry(unit); break;
     case 20: ArrowLineGeometry(unit); break;
     case 21: ArrowArcGeometry(unit); break;
+    case 25:
+    case 26:
+    case 27: LinearDimensionGeometry(unit); break;
+    case 28:
+    case 29: AngularDimensionGeometry(unit); break;
     default: break;
   }
 }

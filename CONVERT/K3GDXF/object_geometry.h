@@ -1,7 +1,7 @@
-// The first pass over an OBJ unit of a geometric type: what its DXF
-// entities need beyond the stored blocks is computed into the unit's cache
-// block, and the ends of circular and elliptic arcs are moved onto their
-// curves in place.
+// The first pass over an OBJ unit of a geometric type or a dimension: what
+// its DXF entities need beyond the stored blocks is computed into the
+// unit's cache block, and the ends of circular and elliptic arcs are moved
+// onto their curves in place.
 //
 // Blocks of the unit in memory, counted from 0 with the cache block:
 //   6..8 Arc, Sector, Segment      0 centre, 1 radius point, 2 start, 3 end,
@@ -56,12 +56,22 @@ inline constexpr std::size_t kCache = 3;
 // Offset in a block's Fields() of the cache real `index` (from 0).
 constexpr std::size_t CacheReal(std::size_t index) { return block::kReal + 8 * index; }
 
+// A point kept in the cache reals `index` (x) and `index` + 1 (y).
+inline Point CachedPoint(const MemoryBlock& cache, std::size_t index) {
+  return {cache.Real(CacheReal(index)), cache.Real(CacheReal(index + 1))};
+}
+inline void CachePoint(const MemoryBlock& cache, std::size_t index, Point point) {
+  cache.SetReal(CacheReal(index), point.x);
+  cache.SetReal(CacheReal(index + 1), point.y);
+}
+
 // The blocks an object of this type must have, caches included and the
 // terminator block not counted, for its conversion to find them in their
 // places; 0 for the types that take any number.
 std::size_t RequiredBlocks(std::int16_t objectType);
 
-// The first pass for the types 6..8, 16..18, 20 and 21; other types need
+// The first pass for the types 6..8, 16..18, 20, 21 and the dimensions
+// 25..29 (linear_dimension.h, angular_dimension.h); other types need
 // nothing. The unit has at least RequiredBlocks of its type.
 void ComputeDerivedGeometry(const UnitReader& unit);
 
