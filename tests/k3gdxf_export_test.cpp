@@ -2,8 +2,11 @@
 // setting, and the drawings it refuses.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "CONVERT/K3GDXF/dxf_header.h"
@@ -150,6 +153,42 @@ TEST(K3gDxfExport, FaultyDrawingsLeaveNoTarget) {
     EXPECT_EQ(result.run.errors, "Die Datei\nPLAN.K3G\nist fehlerhaft.\n") << name;
     EXPECT_FALSE(std::filesystem::exists(folder / "plan.dxf")) << name;
   }
+}
+
+// The entity names of the ENTITIES section, in order.
+std::vector<std::string> EntityNames(const std::string& dxf) {
+  std::vector<std::string> names;
+  const std::string_view section = "ENTITIES\r\n";
+  std::istringstream lines(dxf.substr(dxf.find(section) + section.size()));
+  std::string code;
+  std::string value;
+  while (std::getline(lines, code) && std::getline(lines, value))
+    if (code == "0\r" && value != "ENDSEC\r") names.push_back(value.substr(0, value.size() - 1));
+  return names;
+}
+
+// The release-1 sample with one object of every kind, carried through the
+// chain to DXF: its geometric objects give 35 polylines; its linear
+// dimension 5 more (two extension lines, two terminators, the line), its
+// angular and arc dimensions 4 each (the first extension line only, the
+// legacy style switching the second off, two terminators, the arc) and the
+// arc dimension's overline 1. Three dimension texts, two tolerances, two
+// labels and a text make the eight texts.
+TEST(K3gDxfExport, ChainFromRelease1CarriesDimensionsLabelsAndTexts) {
+  TempFolder folder;
+  const std::string release2 = folder / "werkstatt.k2g";
+  const std::string release3 = folder / "werkstatt.k3g";
+  ASSERT_EQ(test::RunKwconvWith({"KVGK2G", KW_SAMPLES_DIR "/kvg/werkstatt.kvg", release2}).exitCode, 0);
+  ASSERT_EQ(test::RunKwconvWith({"K2GK3G", release2, release3}).exitCode, 0);
+  const Export result = ExportDrawing(folder, testkit::ReadFileBytes(release3));
+  ASSERT_EQ(result.run.exitCode, 0) << result.run.errors;
+  const std::vector<std::string> names = EntityNames(result.dxf);
+  EXPECT_EQ(std::count(names.begin(), names.end(), "POLYLINE"), 49);
+  EXPECT_EQ(std::count(names.begin(), names.end(), "TEXT"), 8);
+  EXPECT_EQ(std::count(names.begin(), names.end(), "INSERT"), 0);
+  for (const std::string text : {"10 mm", "+0,1", "-0,1", "90%%d", "R10", "Breite 20 x 10 cm", "h = 42,5 m",
+                                 "Kestrelwright Zeichnung 1997"})
+    EXPECT_NE(result.dxf.find("\r\n1\r\n" + text + "\r\n"), std::string::npos) << text;
 }
 
 }  // namespace
