@@ -13,6 +13,7 @@
 
 #include "formats/byte_fields.h"
 #include "testkit/body_builder.h"
+#include "testkit/dimensioned_plan.h"
 #include "testkit/drawing_builder.h"
 #include "testkit/legacy_builder.h"
 #include "testkit/library_builder.h"
@@ -215,6 +216,8 @@ int main(int argc, char** argv) {
   for (const ObjectDescription& object : CatalogueObjects()) body.objects.push_back(ObjectUnit(object));
   Write(folder, "k3gdxf", "every-type.k3g", BuildK3gDrawing(tables, BuildBody(body)));
   Write(folder, "k3gdxf", "empty.k3g", Release3DrawingOf({}));
+  const Release2Drawing flat = DimensionedPlan();
+  Write(folder, "k3gdxf", "flat-with-dimensions.k3g", BuildK3gDrawing(flat.tables, flat.body));
 
   WriteFaultySources(std::string(argv[1]) + "/refused");
   return 0;
