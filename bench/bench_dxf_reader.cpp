@@ -175,11 +175,13 @@ int ReadPairs(const std::string& path, bool values) {
 
 struct Measured {
   double seconds = 0.0;
+  double cpuSeconds = 0.0;
   long peakKilobytes = 0;
 };
 
 Measured Median(const std::vector<std::string>& command) {
   std::vector<double> times;
+  std::vector<double> cpuTimes;
   Measured measured;
   for (int round = 0; round <= kRounds; ++round) {  // the first warms the page cache
     const bench::ProcessRun run = bench::RunProcess(command);
@@ -189,9 +191,11 @@ Measured Median(const std::vector<std::string>& command) {
     }
     if (round == 0) continue;
     times.push_back(run.seconds);
+    cpuTimes.push_back(run.cpuSeconds);
     measured.peakKilobytes = std::max(measured.peakKilobytes, run.peakKilobytes);
   }
   measured.seconds = bench::Median(times);
+  measured.cpuSeconds = bench::Median(cpuTimes);
   return measured;
 }
 
@@ -226,11 +230,14 @@ int main(int argc, char** argv) {
 
   std::printf("DXF reader, %.1f MB of DXF, %llu pairs in %ld lines, median of %d runs\n", size, pairs, lines,
               kRounds);
-  std::printf("  pairs, keywords of group 0        %8.3f s  %6.0f MB/s  %5.1f M lines/s\n", pairRun.seconds,
-              size / pairRun.seconds, static_cast<double>(lines) / pairRun.seconds / 1e6);
-  std::printf("  pairs and their numbers           %8.3f s  %6.0f MB/s\n", valueRun.seconds,
-              size / valueRun.seconds);
-  std::printf("  wc -l                             %8.3f s  %6.0f MB/s\n", wc.seconds, size / wc.seconds);
+  std::printf("                                     wall time            CPU time (user + system)\n");
+  const auto row = [&](const char* what, const Measured& run) {
+    std::printf("  %-33s %7.3f s %6.0f MB/s   %7.3f s %6.0f MB/s\n", what, run.seconds, size / run.seconds,
+                run.cpuSeconds, size / run.cpuSeconds);
+  };
+  row("pairs, keywords of group 0", pairRun);
+  row("pairs and their numbers", valueRun);
+  row("wc -l", wc);
   std::printf("  peak memory: %ld KB at %.0f MB, %ld KB at a tenth\n", pairRun.peakKilobytes, size,
               smallRun.peakKilobytes);
   return 0;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "CONVERT/DXFK3G/required_groups.h"
 #include "tests/dxf_section_walk.h"
 #include "tests/dxf_source_file.h"
 
@@ -227,6 +228,18 @@ TEST(DxfReader, NothingIsReadOnceTheStatusIsSet) {
   EXPECT_EQ(stopped.FindSection(), Keyword::None);
   EXPECT_EQ(stopped.UnitCount(), 0);
   EXPECT_EQ(writeFailed.Number(), 4);
+}
+
+// An item demands its required groups, which come first in its row of
+// flags; the optional ones after them do not count.
+TEST(DxfReader, RequireGroupsDemandsTheFirstFlags) {
+  const bool lineSeen[] = {true, true, true, true, true, false, false};  // 8 10 20 11 21; 6 62
+  EXPECT_TRUE(RequireGroups(lineSeen, 5));
+  EXPECT_FALSE(RequireGroups(lineSeen, 6));
+  const bool gap[] = {true, false, true};
+  EXPECT_FALSE(RequireGroups(gap, 2));
+  EXPECT_TRUE(RequireGroups(gap, 1));
+  EXPECT_TRUE(RequireGroups(gap, 0));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 
 namespace kw::dxfk3g {
 namespace {
@@ -62,7 +63,14 @@ TEST(GroupNumbers, GroupCodeLinesAreWholeNumbers) {
       {"32768", std::nullopt},  {"", std::nullopt},      {"  ", std::nullopt},  {"X2", std::nullopt},
       {"10abc", std::nullopt},  {"1 0", std::nullopt},   {"1.0", std::nullopt}, {"SECTION", std::nullopt},
   };
-  for (const Case& c : cases) EXPECT_EQ(ParseGroupCode(c.line), c.expected) << '"' << c.line << '"';
+  for (const Case& c : cases) {
+    std::int16_t code = 12345;
+    const bool isNumber = ParseGroupCode(c.line, code);
+    EXPECT_EQ(isNumber ? std::optional(code) : std::nullopt, c.expected) << '"' << c.line << '"';
+    if (!isNumber) {
+      EXPECT_EQ(code, 12345) << '"' << c.line << '"';
+    }
+  }
 }
 
 }  // namespace

@@ -18,8 +18,14 @@ constexpr std::array<std::string_view, 36> kKeywords{
 }  // namespace
 
 Keyword LookUpKeyword(std::string_view value) {
-  for (std::size_t i = 0; i < kKeywords.size(); ++i)
-    if (kKeywords[i] == value) return static_cast<Keyword>(i);
+  // Every group 0 value is looked up: length and first letter decide
+  // before the whole text is compared.
+  if (value.empty()) return Keyword::Empty;
+  for (std::size_t i = 0; i < kKeywords.size(); ++i) {
+    const std::string_view keyword = kKeywords[i];
+    if (keyword.size() == value.size() && keyword[0] == value[0] && keyword == value)
+      return static_cast<Keyword>(i);
+  }
   return Keyword::None;
 }
 

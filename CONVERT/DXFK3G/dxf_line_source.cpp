@@ -15,10 +15,12 @@ constexpr std::size_t kNone = static_cast<std::size_t>(-1);
 
 // Eight bytes with the first in the lowest position, on every host.
 std::uint64_t LoadLittleEndian(const std::uint8_t* at) {
-  std::uint8_t bytes[kWord];
-  std::memcpy(bytes, at, kWord);
   std::uint64_t word = 0;
-  for (std::size_t i = kWord; i-- > 0;) word = (word << 8) | bytes[i];
+  if constexpr (std::endian::native == std::endian::little) {
+    std::memcpy(&word, at, kWord);
+  } else {
+    for (std::size_t i = kWord; i-- > 0;) word = (word << 8) | at[i];
+  }
   return word;
 }
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <limits>
-#include <optional>
 #include <utility>
 
 namespace kw::dxfk3g {
@@ -48,15 +47,14 @@ void DxfReader::ReadPair() {
     if (!ReadLine(groupLine)) return;
     // The group line lies in the buffer only until the value line is read:
     // it is parsed now, and a fault in it counts once both lines are in.
-    const std::optional<std::int16_t> code = ParseGroupCode(groupLine);
-    std::string_view valueLine;
-    if (!ReadLine(valueLine)) return;
-    if (!code) {
+    std::int16_t code = 0;
+    const bool isNumber = ParseGroupCode(groupLine, code);
+    if (!ReadLine(groupValue_)) return;
+    if (!isNumber) {
       status_.Set(DxfStatus::FaultyLine);
       return;
     }
-    groupCode_ = *code;
-    groupValue_ = valueLine;
+    groupCode_ = code;
     if (groupCode_ != kCommentGroup) return;
   }
 }

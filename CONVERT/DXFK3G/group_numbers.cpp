@@ -63,11 +63,25 @@ bool AtLeastOne(std::string_view integerDigits, std::string_view fractionDigits,
 
 }  // namespace
 
-std::optional<std::int16_t> ParseGroupCode(std::string_view line) {
-  const SignedDigits number = ReadSignedDigits(line, SkipBlanks(line, 0));
-  if (!number.HasDigits() || SkipBlanks(line, number.end) != line.size()) return std::nullopt;
-  if (number.value < kInt16Min || number.value > kInt16Max) return std::nullopt;
-  return static_cast<std::int16_t>(number.value);
+bool ParseGroupCode(std::string_view line, std::int16_t& code) {
+  // Read for every pair of the file: one pass, no more, and a plain flag
+  // returned (an optional of a 16-bit value comes back through memory).
+  const char* at = line.data();
+  const char* const end = at + line.size();
+  while (at < end && IsBlank(*at)) ++at;
+  bool negative = false;
+  if (at < end && (*at == '+' || *at == '-')) negative = *at++ == '-';
+  const char* const digits = at;
+  std::int32_t magnitude = 0;
+  for (; at < end && IsDigit(*at); ++at)
+    if (magnitude <= kInt16Max + 1) magnitude = magnitude * 10 + (*at - '0');
+  if (at == digits) return false;
+  while (at < end && IsBlank(*at)) ++at;
+  if (at != end) return false;
+  const std::int32_t value = negative ? -magnitude : magnitude;
+  if (value < kInt16Min || value > kInt16Max) return false;
+  code = static_cast<std::int16_t>(value);
+  return true;
 }
 
 std::int16_t ParseGroupInt(std::string_view value) {

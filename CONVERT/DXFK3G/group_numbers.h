@@ -6,15 +6,14 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <string_view>
 
 namespace kw::dxfk3g {
 
 // The group code line as a number: blanks, an optional sign, at least one
 // digit and blanks after them, nothing else, and within the signed 16-bit
-// range. Nothing when the line is not such a number.
-std::optional<std::int16_t> ParseGroupCode(std::string_view line);
+// range. False (and `code` untouched) when the line is not such a number.
+bool ParseGroupCode(std::string_view line, std::int16_t& code);
 
 // The integer at the start of a value: blanks, an optional sign and
 // digits; whatever follows the digits is not looked at. 0 when no digit
