@@ -7,8 +7,8 @@
 // files read alike, while two carriage returns in a row still end an empty
 // line. The end of the file ends a last line that holds at least one byte;
 // where it holds none there is no line. A line of more than 255 bytes is
-// refused as soon as its 256th byte arrives, so a file without line breaks
-// is never read further than one buffer. A line's text stops at its first
+// refused once 256 of its bytes lie in the buffer without a line end, so a
+// file without line breaks is never read further than one buffer. A line's text stops at its first
 // zero byte, as a zero-terminated line buffer would hold it.
 #pragma once
 
