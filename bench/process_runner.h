@@ -11,6 +11,9 @@ namespace kw::bench {
 struct ProcessRun {
   int exitCode = -1;
   double seconds = 0.0;
+  // The child's user and system time: on a machine shared with other work
+  // its wall time grows with the load, this much less.
+  double cpuSeconds = 0.0;
   long peakKilobytes = 0;  // the child's maximum resident set size
 };
 

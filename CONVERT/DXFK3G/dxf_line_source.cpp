@@ -1,0 +1,115 @@
+#include "CONVERT/DXFK3G/dxf_line_source.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstring>
+#include <optional>
+
+namespace kw::dxfk3g {
+
+namespace {
+
+constexpr std::size_t kWord = 8;
+constexpr std::uint64_t kEveryByte = 0x0101010101010101;
+constexpr std::uint64_t kTopBits = 0x8080808080808080;
+constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+
+// Eight bytes with the first in the lowest position, on every host.
+std::uint64_t LoadLittleEndian(const std::uint8_t* at) {
+  std::uint64_t word = 0;
+  if constexpr (std::endian::native == std::endian::little) {
+    std::memcpy(&word, at, kWord);
+  } else {
+    for (std::size_t i = kWord; i-- > 0;) word = (word << 8) | at[i];
+  }
+  return word;
+}
+
+// The first zero byte, carriage return or line feed from `at` on. The
+// buffer's stop mark guarantees one; up to kWord bytes past it may be read.
+//
+// The search takes eight bytes at a time and marks those below 14 (which
+// takes in all three): subtracting 14 from every byte sets the top bit of
+// each byte below it, and `& ~word` drops the bytes that had it set before.
+// A borrow only runs towards higher bytes, so the lowest mark is always a
+// true one. Tabs and other control bytes below 14 are rare in DXF text and
+// are stepped over one by one.
+const std::uint8_t* FindLineByte(const std::uint8_t* at) {
+  for (;;) {
+    const std::uint64_t word = LoadLittleEndian(at);
+    const std::uint64_t below14 = (word - kEveryByte * 14) & ~word & kTopBits;
+    if (below14 == 0) {
+      at += kWord;
+      continue;
+    }
+    at += static_cast<std::size_t>(std::countr_zero(below14)) / 8;
+    if (*at == '\n' || *at == '\r' || *at == 0) return at;
+    ++at;
+  }
+}
+
+}  // namespace
+
+LineSource::LineSource(BinaryFile& source, std::size_t capacity)
+    : source_(source),
+      capacity_(std::max(capacity, kMaxLineLength + 1)),
+      buffer_(std::make_unique<std::uint8_t[]>(capacity_ + kWord)) {
+  buffer_[0] = '\n';  // the stop mark of the empty buffer
+}
+
+bool LineSource::Refill() {
+  std::memmove(buffer_.get(), buffer_.get() + position_, fill_ - position_);
+  fill_ -= position_;
+  position_ = 0;
+  const std::optional<std::size_t> count = source_.ReadSome(Bytes(buffer_.get() + fill_, capacity_ - fill_));
+  if (!count) return false;
+  if (*count == 0) endOfFile_ = true;
+  fill_ += *count;
+  buffer_[fill_] = '\n';
+  return true;
+}
+
+bool LineSource::SkipLineEndRest() {
+  for (;;) {
+    while (position_ < fill_ && buffer_[position_] == skip_) ++position_;
+    if (position_ < fill_ || endOfFile_) break;
+    if (!Refill()) return false;
+  }
+  skip_ = 0;
+  return true;
+}
+
+LineResult LineSource::Next(std::string_view& text) {
+  if (skip_ != 0 && !SkipLineEndRest()) return LineResult::ReadError;
+  std::size_t scan = position_;
+  std::size_t firstZero = kNone;
+  for (;;) {
+    const auto at = static_cast<std::size_t>(FindLineByte(buffer_.get() + scan) - buffer_.get());
+    // Every byte before `at` on this line is part of it.
+    if (at - position_ > kMaxLineLength) return LineResult::TooLong;
+    if (at < fill_ && buffer_[at] == 0) {
+      if (firstZero == kNone) firstZero = at;
+      scan = at + 1;
+      continue;
+    }
+    const bool lineEnd = at < fill_;
+    if (!lineEnd && !endOfFile_) {
+      const std::size_t shift = position_;
+      if (!Refill()) return LineResult::ReadError;
+      scan = at - shift;
+      if (firstZero != kNone) firstZero -= shift;
+      continue;
+    }
+    if (!lineEnd && at == position_) return LineResult::EndOfFile;
+    text = std::string_view(reinterpret_cast<const char*>(buffer_.get() + position_),
+                            std::min(firstZero, at) - position_);
+    position_ = at;
+    if (lineEnd) {
+      skip_ = buffer_[at] == '\n' ? std::uint8_t{'\r'} : std::uint8_t{'\n'};
+      ++position_;
+    }
+    return LineResult::Line;
+  }
+}
+
+}  // namespace kw::dxfk3g

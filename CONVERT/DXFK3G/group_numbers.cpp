@@ -1,0 +1,127 @@
+#include "CONVERT/DXFK3G/group_numbers.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstddef>
+#include <limits>
+
+namespace kw::dxfk3g {
+
+namespace {
+
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\v' || c == '\f'; }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+std::size_t SkipBlanks(std::string_view text, std::size_t at) {
+  while (at < text.size() && IsBlank(text[at])) ++at;
+  return at;
+}
+
+std::size_t SkipDigits(std::string_view text, std::size_t at) {
+  while (at < text.size() && IsDigit(text[at])) ++at;
+  return at;
+}
+
+// An integer read with an optional sign: its value held within ±(1 << 20)
+// (far outside every range asked for), and where its digits end.
+struct SignedDigits {
+  std::int32_t value = 0;
+  std::size_t digitsStart = 0;
+  std::size_t end = 0;
+  bool HasDigits() const { return end > digitsStart; }
+};
+
+constexpr std::int32_t kDigitsLimit = std::int32_t{1} << 20;
+
+SignedDigits ReadSignedDigits(std::string_view text, std::size_t at) {
+  bool negative = false;
+  if (at < text.size() && (text[at] == '+' || text[at] == '-')) negative = text[at++] == '-';
+  SignedDigits number;
+  number.digitsStart = at;
+  std::int32_t magnitude = 0;
+  for (; at < text.size() && IsDigit(text[at]); ++at)
+    magnitude = std::min(magnitude * 10 + (text[at] - '0'), kDigitsLimit);
+  number.value = negative ? -magnitude : magnitude;
+  number.end = at;
+  return number;
+}
+
+constexpr std::int32_t kInt16Min = std::numeric_limits<std::int16_t>::min();
+constexpr std::int32_t kInt16Max = std::numeric_limits<std::int16_t>::max();
+
+// Whether the digits of a decimal number (integer digits, fraction digits,
+// then the exponent) stand for a magnitude of at least 1. A number the
+// double cannot hold overflows when it does and underflows when it does not.
+bool AtLeastOne(std::string_view integerDigits, std::string_view fractionDigits, std::int32_t exponent) {
+  const std::size_t firstInteger = integerDigits.find_first_not_of('0');
+  if (firstInteger != std::string_view::npos)
+    return static_cast<std::int64_t>(integerDigits.size() - firstInteger) - 1 + exponent >= 0;
+  const std::size_t firstFraction = fractionDigits.find_first_not_of('0');
+  if (firstFraction == std::string_view::npos) return false;
+  return -static_cast<std::int64_t>(firstFraction) - 1 + exponent >= 0;
+}
+
+}  // namespace
+
+bool ParseGroupCode(std::string_view line, std::int16_t& code) {
+  // Read for every pair of the file: one pass, no more, and a plain flag
+  // returned (an optional of a 16-bit value comes back through memory).
+  const char* at = line.data();
+  const char* const end = at + line.size();
+  while (at < end && IsBlank(*at)) ++at;
+  bool negative = false;
+  if (at < end && (*at == '+' || *at == '-')) negative = *at++ == '-';
+  const char* const digits = at;
+  std::int32_t magnitude = 0;
+  for (; at < end && IsDigit(*at); ++at)
+    if (magnitude <= kInt16Max + 1) magnitude = magnitude * 10 + (*at - '0');
+  if (at == digits) return false;
+  while (at < end && IsBlank(*at)) ++at;
+  if (at != end) return false;
+  const std::int32_t value = negative ? -magnitude : magnitude;
+  if (value < kInt16Min || value > kInt16Max) return false;
+  code = static_cast<std::int16_t>(value);
+  return true;
+}
+
+std::int16_t ParseGroupInt(std::string_view value) {
+  const SignedDigits number = ReadSignedDigits(value, SkipBlanks(value, 0));
+  return static_cast<std::int16_t>(std::clamp(number.value, kInt16Min, kInt16Max));
+}
+
+double ParseGroupReal(std::string_view value) {
+  std::size_t at = SkipBlanks(value, 0);
+  bool negative = false;
+  if (at < value.size() && (value[at] == '+' || value[at] == '-')) negative = value[at++] == '-';
+  const std::size_t integerStart = at;
+  const std::size_t integerEnd = SkipDigits(value, at);
+  if (integerEnd == integerStart) return 0.0;
+  std::size_t fractionStart = integerEnd;
+  std::size_t end = integerEnd;
+  if (end < value.size() && value[end] == '.') {
+    fractionStart = end + 1;
+    end = SkipDigits(value, fractionStart);
+  }
+  const std::size_t fractionEnd = end;
+  std::int32_t exponent = 0;
+  if (end < value.size() && (value[end] == 'e' || value[end] == 'E')) {
+    const SignedDigits digits = ReadSignedDigits(value, end + 1);
+    if (digits.HasDigits()) {
+      exponent = digits.value;
+      end = digits.end;
+    }
+  }
+
+  // from_chars takes no plus sign: the sign is put on afterwards.
+  double magnitude = 0.0;
+  const std::errc error =
+      std::from_chars(value.data() + integerStart, value.data() + end, magnitude, std::chars_format::general).ec;
+  if (error == std::errc::result_out_of_range) {
+    const bool overflow = AtLeastOne(value.substr(integerStart, integerEnd - integerStart),
+                                     value.substr(fractionStart, fractionEnd - fractionStart), exponent);
+    magnitude = overflow ? std::numeric_limits<double>::infinity() : 0.0;
+  }
+  return negative ? -magnitude : magnitude;
+}
+
+}  // namespace kw::dxfk3g
