@@ -20,13 +20,27 @@ enum class ControlKind {
   Icon,              // an icon named by the control's text ("IDI_EXCLAIM")
   PushButton,
   DefaultPushButton,
-  Edit,         // one line of text, scrolling horizontally
-  RadioButton,  // the radio buttons of one dialog form one group
-  ListBox,      // rows in the order given; notifies selection changes and double clicks
-  GroupBox,     // a frame with a title around other controls
+  // One line of text, scrolling horizontally; notifies when it receives the
+  // input focus and when its text changes.
+  Edit,
+  // Exclusive within its group: checking one unchecks the others (see
+  // ControlSpec::startsGroup).
+  RadioButton,
+  ListBox,  // rows in the order given; notifies selection changes and double clicks
+  // A closed box showing the selected row, which opens a list of its rows to
+  // choose one; notifies the user's choice, also of the row already selected.
+  DropDownList,
+  GroupBox,  // a frame with a title around other controls
 };
 
+// From a list box or a drop-down list. Only what the user does notifies; the
+// procedure's own filling and selecting does not.
 enum class ListNotification { SelectionChanged, DoubleClicked };
+
+// From an edit field: it received the input focus, or its text changed. The
+// text changes by the user's typing and by every SetText of the procedure,
+// even one that sets the text the field already has; both notify.
+enum class EditNotification { FocusReceived, TextChanged };
 
 // Position and size are in dialog units: a quarter of the font's average
 // character width horizontally, an eighth of its height vertically.
@@ -38,6 +52,11 @@ struct ControlSpec {
   int y = 0;
   int width = 0;
   int height = 0;
+  // Starts a new group of radio buttons with this control: the radio buttons
+  // from it up to the next control that starts a group are exclusive among
+  // themselves. In a table where no control starts a group, all radio
+  // buttons form one group.
+  bool startsGroup = false;
 };
 
 // The window a dialog stands over.
@@ -76,16 +95,33 @@ inline const ControlSpec* LabelledControl(const DialogTemplate& dialog, int labe
   return nullptr;
 }
 
+// The radio buttons of a control table by group, each group in table order.
+inline std::vector<std::vector<int>> RadioGroups(const DialogTemplate& dialog) {
+  std::vector<std::vector<int>> groups(1);
+  for (const ControlSpec& control : dialog.controls) {
+    if (control.startsGroup && !groups.back().empty()) groups.emplace_back();
+    if (control.kind == ControlKind::RadioButton) groups.back().push_back(control.id);
+  }
+  if (groups.back().empty()) groups.pop_back();
+  return groups;
+}
+
 // The state of an open dialog's controls, keyed by control number.
 class DialogControls {
  public:
   virtual ~DialogControls() = default;
   virtual void SetCaption(std::string_view caption) = 0;
+  // An edit field then notifies TextChanged.
   virtual void SetText(int control, std::string_view text) = 0;
   virtual std::string Text(int control) const = 0;
   virtual void SetDefaultButton(int control) = 0;
+  // An edit field that did not have the focus notifies FocusReceived, at
+  // once in an open dialog, else when the dialog opens.
   virtual void SetFocus(int control) = 0;
   virtual void SetEnabled(int control, bool enabled) = 0;
+  // Checking a radio button unchecks the others of its group; a procedure
+  // changes a group's choice by checking another button, never by unchecking
+  // the checked one.
   virtual void SetChecked(int control, bool checked) = 0;
   // Selects the whole text of an edit field.
   virtual void SelectAllText(int control) = 0;
@@ -93,6 +129,11 @@ class DialogControls {
   virtual void SetListEntries(int control, const std::vector<std::string>& rows) = 0;
   // The text of the selected row, "" when none is selected.
   virtual std::string SelectedText(int control) const = 0;
+  // The selected row of a drop-down list, counted from 0; -1 selects none,
+  // and so does a row the list does not have. Notifies nothing.
+  virtual void SetSelectedIndex(int control, int row) = 0;
+  // The selected row of a drop-down list, -1 when none is selected.
+  virtual int SelectedIndex(int control) const = 0;
   // The first visible row of a list, and scrolling a row to the top.
   virtual int TopRow(int control) const = 0;
   virtual void SetTopRow(int control, int row) = 0;
@@ -111,6 +152,10 @@ class DialogProcedure {
   // A list's selection changed or a row was double-clicked; dialogs without
   // lists have nothing to do.
   virtual void Notify(DialogControls& /*controls*/, int /*control*/, ListNotification /*notification*/) {}
+  // An edit field received the focus or its text changed. It may arrive
+  // while the procedure is inside one of its own calls, for the SetText or
+  // SetFocus it made there (Initialise included).
+  virtual void EditNotify(DialogControls& /*controls*/, int /*control*/, EditNotification /*notification*/) {}
 };
 
 // What a front end returns when it could not create a dialog.

@@ -31,11 +31,16 @@ struct DialogAnswer {
   std::string label;  // for PressLabel: "&Nein"
   // Texts typed into edit fields before the button is pressed.
   std::vector<std::pair<int, std::string>> typed;
-  static DialogAnswer Press(std::string label) { return {PressLabel, std::move(label), {}}; }
-  static DialogAnswer EscapeKey() { return {Escape, {}, {}}; }
-  static DialogAnswer CannotCreate() { return {NotCreated, {}, {}}; }
+  // What else the user does in the open dialog, after typing.
+  std::function<void(HeadlessControls&)> act;
+  static DialogAnswer Press(std::string label) { return {PressLabel, std::move(label), {}, {}}; }
+  static DialogAnswer EscapeKey() { return {Escape, {}, {}, {}}; }
+  static DialogAnswer CannotCreate() { return {NotCreated, {}, {}, {}}; }
   static DialogAnswer TypeAndPress(std::vector<std::pair<int, std::string>> texts, std::string label) {
-    return {PressLabel, std::move(label), std::move(texts)};
+    return {PressLabel, std::move(label), std::move(texts), {}};
+  }
+  static DialogAnswer ActAndPress(std::function<void(HeadlessControls&)> act, std::string label) {
+    return {PressLabel, std::move(label), {}, std::move(act)};
   }
 };
 
@@ -69,7 +74,7 @@ class FakeUi : public ShellUi {
     if (!answers.empty()) answers.pop_front();
     if (answer.kind == DialogAnswer::NotCreated) return kDialogNotCreated;
 
-    HeadlessControls controls;
+    HeadlessControls controls(dialog, procedure);
     controls.SetCaption(dialog.caption);
     procedure.Initialise(controls);
     std::string text = controls.Text(350);
@@ -80,7 +85,8 @@ class FakeUi : public ShellUi {
       if (control.kind == ControlKind::PushButton || control.kind == ControlKind::DefaultPushButton)
         shown.buttons.push_back(controls.Text(control.id).empty() ? control.text : controls.Text(control.id));
 
-    for (const auto& [control, typed] : answer.typed) controls.SetText(control, typed);
+    for (const auto& [control, typed] : answer.typed) controls.Type(control, typed);
+    if (answer.act) answer.act(controls);
     if (answer.kind == DialogAnswer::Escape) {
       procedure.Cancel(controls);
     } else {

@@ -41,6 +41,10 @@ struct SettingsFileFixture : ::testing::Test {
 };
 
 constexpr std::string_view kOwn = "KeWr DXF->K3G INF 1.10";
+
+// DXFK3G's block without the checks of its values: these tests are about the
+// file, and their blocks are filled with any bytes.
+constexpr SettingsFormat kFileFormat{.identification = kOwn, .size = dxfk3g::kSettingsSize};
 constexpr std::string_view kOther = "KeWr K3G->DXF INF 1.10";
 
 TEST_F(SettingsFileFixture, ReadsItsOwnBlockAndRefusesOthers) {
@@ -66,7 +70,7 @@ TEST_F(SettingsFileFixture, ReadsItsOwnBlockAndRefusesOthers) {
   for (const Case& c : cases) {
     ui.dialogs.clear();
     WriteFileBytes(path, c.file);
-    SettingsBlock block(dxfk3g::kSettingsFormat);
+    SettingsBlock block(kFileFormat);
     const SettingsBlock before = block;
     EXPECT_EQ(LoadSettings(shell, path, block), c.read) << c.what;
     if (c.read) {
@@ -81,7 +85,7 @@ TEST_F(SettingsFileFixture, ReadsItsOwnBlockAndRefusesOthers) {
 }
 
 TEST_F(SettingsFileFixture, MissingFileIsSilent) {
-  SettingsBlock block(dxfk3g::kSettingsFormat);
+  SettingsBlock block(kFileFormat);
   EXPECT_FALSE(LoadSettings(shell, path, block));
   EXPECT_FALSE(LoadSettings(shell, folder.Path(), block));  // a folder of that name
   EXPECT_TRUE(ui.dialogs.empty());
@@ -90,7 +94,7 @@ TEST_F(SettingsFileFixture, MissingFileIsSilent) {
 // A faulty file gives the defaults at start; the next clean close writes a
 // correct file, made with the folder it lives in.
 TEST_F(SettingsFileFixture, FaultyFileIsReplacedByTheDefaultsAndRewrittenAtClose) {
-  SettingsBlock defaults(dxfk3g::kSettingsFormat);
+  SettingsBlock defaults(kFileFormat);
   defaults.Data()[30] = 5;
   ProgramSettings settings(defaults, "DXFK3G.INF");
   settings.location = LocateSettings("DXFK3G.INF", folder / "config", "");
@@ -105,14 +109,14 @@ TEST_F(SettingsFileFixture, FaultyFileIsReplacedByTheDefaultsAndRewrittenAtClose
   std::filesystem::remove_all(folder / "config");
   settings.SaveAtClose(shell, true);
   EXPECT_EQ(ReadFileBytes(folder / "config/kestrelwright/DXFK3G.INF"), BytesOf(defaults));
-  settings.block = SettingsBlock(dxfk3g::kSettingsFormat);
+  settings.block = SettingsBlock(kFileFormat);
   settings.LoadAtStart(shell);
   EXPECT_EQ(settings.block, defaults);
   EXPECT_EQ(ui.dialogs.size(), 1u);
 }
 
 TEST_F(SettingsFileFixture, SaveWritesTheIdentificationAndTheWholeBlock) {
-  SettingsBlock block(dxfk3g::kSettingsFormat);
+  SettingsBlock block(kFileFormat);
   block.Data()[0] = 'X';
   block.Data()[115] = 0xAB;
   ASSERT_TRUE(SaveSettings(shell, path, block));
@@ -123,7 +127,7 @@ TEST_F(SettingsFileFixture, SaveWritesTheIdentificationAndTheWholeBlock) {
 }
 
 TEST_F(SettingsFileFixture, SaveFailuresAreToldAndKeepAnOlderFile) {
-  SettingsBlock block(dxfk3g::kSettingsFormat);
+  SettingsBlock block(kFileFormat);
   WriteFileBytes(folder / "datei", {1, 2, 3});
   // Its folder would have to be made inside a file.
   EXPECT_FALSE(SaveSettings(shell, folder / "datei/kestrelwright/DXFK3G.INF", block));
@@ -182,7 +186,7 @@ TEST_F(SettingsFileFixture, PortableCopyIsReadButNeverWritten) {
   WriteFileBytes(location.besideProgramPath, portable);
   EXPECT_EQ(location.PathToRead(), location.besideProgramPath);
 
-  ProgramSettings settings(SettingsBlock(dxfk3g::kSettingsFormat), "DXFK3G.INF");
+  ProgramSettings settings(SettingsBlock(kFileFormat), "DXFK3G.INF");
   settings.location = location;
   settings.LoadAtStart(shell);
   EXPECT_EQ(BytesOf(settings.block), portable);

@@ -1,6 +1,8 @@
-// The edit field, radio buttons and list of the dialog renderer, driven by a
-// procedure that records what reaches it.
+// The edit field, radio buttons, list and drop-down list of the dialog
+// renderer, driven by a procedure that records what reaches it.
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -25,13 +27,17 @@ constexpr int kKeyLabel = 11;
 constexpr int kLabelledEdit = 201;
 constexpr int kFirstRadio = 300;
 constexpr int kSecondRadio = 301;
+constexpr int kDropDown = 180;
+// A second group of radio buttons.
+constexpr int kWhiteRadio = 302;
+constexpr int kBlackRadio = 303;
 
 DialogTemplate TestTemplate() {
   DialogTemplate dialog;
   dialog.name = "TEST";
   dialog.caption = "Test";
   dialog.width = 200;
-  dialog.height = 130;
+  dialog.height = 150;
   dialog.controls = {
       {kLabel, ControlKind::Text, "Änderungsautor :", 6, 6, 80, 10},
       {kEdit, ControlKind::Edit, "", 6, 20, 80, 12},
@@ -41,6 +47,9 @@ DialogTemplate TestTemplate() {
       {kKeyLabel, ControlKind::RightLabel, "&Zeichner:", 6, 112, 40, 10},
       {kLabelledEdit, ControlKind::Edit, "", 50, 110, 60, 12},
       {kOk, ControlKind::DefaultPushButton, "&OK", 150, 110, 40, 14},
+      {kDropDown, ControlKind::DropDownList, "", 100, 40, 80, 12},
+      {kWhiteRadio, ControlKind::RadioButton, "Weiß", 100, 60, 40, 10, true},
+      {kBlackRadio, ControlKind::RadioButton, "Schwarz", 140, 60, 50, 10},
   };
   return dialog;
 }
@@ -61,8 +70,20 @@ std::ostream& operator<<(std::ostream& out, const Notification& n) {
   return out << (n.kind == ListNotification::DoubleClicked ? "DoubleClicked " : "SelectionChanged ") << n.selected;
 }
 
+struct EditEvent {
+  int control;
+  EditNotification kind;
+  std::string text;  // the field's text when it arrived
+  bool operator==(const EditEvent&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const EditEvent& e) {
+  return out << e.control << (e.kind == EditNotification::FocusReceived ? " focus " : " text ") << e.text;
+}
+
 // Opens with 30 rows scrolled to row 10, the label disabled, the first radio
-// button checked and the edit field focused with its text selected.
+// button of each group checked, row 2 of the drop-down list selected and the
+// edit field focused with its text selected.
 class RecordingProcedure : public DialogProcedure {
  public:
   void Initialise(DialogControls& controls) override {
@@ -71,6 +92,9 @@ class RecordingProcedure : public DialogProcedure {
     controls.SetTopRow(kList, 10);
     controls.SetEnabled(kLabel, false);
     controls.SetChecked(kFirstRadio, true);
+    controls.SetChecked(kWhiteRadio, true);
+    controls.SetListEntries(kDropDown, Rows("Format", 5));
+    controls.SetSelectedIndex(kDropDown, 2);
     controls.SetText(kEdit, "Plan.k2g");
     controls.SelectAllText(kEdit);
     controls.SetFocus(kEdit);
@@ -81,15 +105,25 @@ class RecordingProcedure : public DialogProcedure {
   }
   void Cancel(DialogControls& controls) override { controls.Close(kCancel); }
   void Notify(DialogControls& controls, int control, ListNotification notification) override {
+    if (control == kDropDown) {
+      EXPECT_EQ(notification, ListNotification::SelectionChanged);
+      dropDownChoices.push_back(controls.SelectedIndex(kDropDown));
+      return;
+    }
     EXPECT_EQ(control, kList);
     notifications.push_back({notification, controls.SelectedText(kList)});
     if (notification == refillOn) controls.SetListEntries(kList, Rows("Neu", 3));
+  }
+  void EditNotify(DialogControls& controls, int control, EditNotification notification) override {
+    editEvents.push_back({control, notification, controls.Text(control)});
   }
 
   DialogControls& Controls() { return *controls_; }
 
   std::vector<int> commands;
   std::vector<Notification> notifications;
+  std::vector<int> dropDownChoices;
+  std::vector<EditEvent> editEvents;
   std::optional<ListNotification> refillOn;
 
  private:
@@ -110,6 +144,7 @@ class GuiControlKinds : public testing::Test {
     return widget;
   }
   QListWidget* List() { return Get<QListWidget>(kList); }
+  QComboBox* DropDown() { return Get<QComboBox>(kDropDown); }
   QPoint RowCentre(int row) { return List()->visualItemRect(List()->item(row)).center(); }
   // The row drawn at the top of the list.
   int VisibleTopRow() { return List()->indexAt(QPoint(0, 0)).row(); }
@@ -133,6 +168,17 @@ TEST_F(GuiControlKinds, OpensAsInitialisedWithoutNotifying) {
   EXPECT_EQ(VisibleTopRow(), 10);
   EXPECT_EQ(procedure_.Controls().TopRow(kList), 10);
   EXPECT_TRUE(procedure_.notifications.empty());
+
+  EXPECT_TRUE(Get<QRadioButton>(kWhiteRadio)->isChecked());
+  ASSERT_EQ(DropDown()->count(), 5);
+  EXPECT_EQ(DropDown()->currentText(), "Format 2");
+  EXPECT_EQ(procedure_.Controls().SelectedIndex(kDropDown), 2);
+  EXPECT_EQ(procedure_.Controls().SelectedText(kDropDown), "Format 2");
+  EXPECT_TRUE(procedure_.dropDownChoices.empty());
+  // The text set while initialising, then the focus the dialog opened with.
+  const std::vector<EditEvent> opening{{kEdit, EditNotification::TextChanged, "Plan.k2g"},
+                                       {kEdit, EditNotification::FocusReceived, "Plan.k2g"}};
+  EXPECT_EQ(procedure_.editEvents, opening);
 }
 
 TEST_F(GuiControlKinds, ClickKeyAndDoubleClickNotifyWithTheSelectedRow) {
@@ -213,15 +259,74 @@ TEST_F(GuiControlKinds, TopRowFollowsScrollingAndRefilling) {
   EXPECT_EQ(controls.TopRow(kList), 0);
 }
 
-TEST_F(GuiControlKinds, RadioClickReachesCommandAndTheButtonsAreOneGroup) {
+TEST_F(GuiControlKinds, RadioClickReachesCommandAndEachGroupKeepsItsOwnChoice) {
   QTest::mouseClick(Get<QRadioButton>(kSecondRadio), Qt::LeftButton);
   EXPECT_EQ(procedure_.commands, std::vector<int>{kSecondRadio});
   EXPECT_TRUE(Get<QRadioButton>(kSecondRadio)->isChecked());
   EXPECT_FALSE(Get<QRadioButton>(kFirstRadio)->isChecked());
+  EXPECT_TRUE(Get<QRadioButton>(kWhiteRadio)->isChecked());
+
+  QTest::mouseClick(Get<QRadioButton>(kBlackRadio), Qt::LeftButton);
+  EXPECT_TRUE(Get<QRadioButton>(kBlackRadio)->isChecked());
+  EXPECT_FALSE(Get<QRadioButton>(kWhiteRadio)->isChecked());
+  EXPECT_TRUE(Get<QRadioButton>(kSecondRadio)->isChecked());
 
   procedure_.Controls().SetChecked(kFirstRadio, true);
   EXPECT_FALSE(Get<QRadioButton>(kSecondRadio)->isChecked());
-  EXPECT_EQ(procedure_.commands, std::vector<int>{kSecondRadio});
+  EXPECT_TRUE(Get<QRadioButton>(kBlackRadio)->isChecked());
+  // An arrow key moves the choice within its group only.
+  QTest::keyClick(Get<QRadioButton>(kBlackRadio), Qt::Key_Left);
+  EXPECT_TRUE(Get<QRadioButton>(kWhiteRadio)->isChecked());
+  EXPECT_TRUE(Get<QRadioButton>(kFirstRadio)->isChecked());
+  EXPECT_EQ(procedure_.commands, (std::vector<int>{kSecondRadio, kBlackRadio, kWhiteRadio}));
+}
+
+// The user's choice notifies, also of the row already selected; the
+// procedure's filling and selecting do not.
+TEST_F(GuiControlKinds, DropDownListNotifiesTheUsersChoiceOnly) {
+  DialogControls& controls = procedure_.Controls();
+  QTest::keyClick(DropDown(), Qt::Key_Down);
+  EXPECT_EQ(procedure_.dropDownChoices, std::vector<int>{3});
+
+  DropDown()->showPopup();
+  QAbstractItemView* rows = DropDown()->view();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(rows->window()));
+  QTest::mouseClick(rows->viewport(), Qt::LeftButton, {}, rows->visualRect(rows->model()->index(1, 0)).center());
+  EXPECT_EQ(procedure_.dropDownChoices, (std::vector<int>{3, 1}));
+  EXPECT_EQ(controls.SelectedText(kDropDown), "Format 1");
+
+  DropDown()->showPopup();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(rows->window()));
+  QTest::mouseClick(rows->viewport(), Qt::LeftButton, {}, rows->visualRect(rows->model()->index(1, 0)).center());
+  EXPECT_EQ(procedure_.dropDownChoices, (std::vector<int>{3, 1, 1}));
+
+  controls.SetSelectedIndex(kDropDown, 4);
+  EXPECT_EQ(DropDown()->currentText(), "Format 4");
+  controls.SetSelectedIndex(kDropDown, 5);  // a row the list lacks
+  EXPECT_EQ(controls.SelectedIndex(kDropDown), -1);
+  EXPECT_EQ(controls.SelectedText(kDropDown), "");
+  controls.SetListEntries(kDropDown, Rows("Neu", 2));
+  EXPECT_EQ(controls.SelectedIndex(kDropDown), -1);
+  EXPECT_EQ(DropDown()->count(), 2);
+  EXPECT_EQ(procedure_.dropDownChoices, (std::vector<int>{3, 1, 1}));
+}
+
+// Focus by click and by the procedure, typing, and every text the
+// procedure sets, the same text as before too.
+TEST_F(GuiControlKinds, EditFieldsNotifyFocusAndEveryTextChange) {
+  DialogControls& controls = procedure_.Controls();
+  procedure_.editEvents.clear();
+  QTest::mouseClick(Get<QLineEdit>(kLabelledEdit), Qt::LeftButton);
+  QTest::keyClicks(Get<QLineEdit>(kLabelledEdit), "ab");
+  controls.SetText(kLabelledEdit, "ab");
+  controls.SetFocus(kEdit);
+  controls.SetText(kEdit, "Plan.k2g");
+  using enum EditNotification;
+  const std::vector<EditEvent> expected{
+      {kLabelledEdit, FocusReceived, ""}, {kLabelledEdit, TextChanged, "a"}, {kLabelledEdit, TextChanged, "ab"},
+      {kLabelledEdit, TextChanged, "ab"}, {kEdit, FocusReceived, "Plan.k2g"}, {kEdit, TextChanged, "Plan.k2g"},
+  };
+  EXPECT_EQ(procedure_.editEvents, expected);
 }
 
 TEST_F(GuiControlKinds, EnterInTheEditFieldPressesTheDefaultButtonAndEscapeCancels) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -34,6 +35,15 @@ QLabel* MakeIconLabel(const ControlSpec& control, const QRect& geometry, QWidget
   return label;
 }
 
+// Not editable: the user can only choose one of its rows. Its list opens
+// below the box and scrolls when it has many rows; some styles would
+// otherwise lay all rows over the box, the selected one on top of it.
+QComboBox* MakeDropDownList(QWidget* parent) {
+  auto* dropDown = new QComboBox(parent);
+  dropDown->setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
+  return dropDown;
+}
+
 }  // namespace
 
 QWidget* MakeControlWidget(const ControlSpec& control, const QRect& geometry, QWidget* parent) {
@@ -51,12 +61,12 @@ QWidget* MakeControlWidget(const ControlSpec& control, const QRect& geometry, QW
       return button;
     }
     case ControlKind::Edit: return new QLineEdit(ToQString(control.text), parent);
-    // Radio buttons are auto-exclusive among the buttons of one parent, so
-    // all radio buttons of a dialog form one group.
+    // The dialog puts each group of radio buttons into an exclusive button group.
     case ControlKind::RadioButton: return new QRadioButton(ToQString(control.text), parent);
     case ControlKind::ListBox: return new ListControl(parent);
+    case ControlKind::DropDownList: return MakeDropDownList(parent);
     // A sibling drawn below the controls it frames, which stay the dialog's
-    // children (and so its radio buttons stay one group).
+    // children.
     case ControlKind::GroupBox: return new QGroupBox(ToQString(control.text), parent);
   }
   return new QWidget(parent);

@@ -1,11 +1,15 @@
 #include "ui/qt/template_dialog.h"
 
 #include <QAbstractButton>
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QSignalBlocker>
 
 #include "ui/qt/control_widgets.h"
 #include "ui/qt/dialog_units.h"
@@ -31,12 +35,16 @@ TemplateDialog::TemplateDialog(const DialogTemplate& dialog, DialogProcedure& pr
     controls_[control.id] = widget;
     ConnectControl(control.id, widget);
   }
+  GroupRadioButtons(dialog);
   // A label's key puts the focus on the control it names.
   for (const ControlSpec& control : dialog.controls)
     if (const ControlSpec* named = LabelledControl(dialog, control.id))
       if (auto* label = qobject_cast<QLabel*>(ControlWidget(control.id))) label->setBuddy(ControlWidget(named->id));
 
+  // Ended while initialising, the dialog is not run at all (see Run).
+  ++procedureDepth_;
   procedure_.Initialise(*this);
+  --procedureDepth_;
 }
 
 int TemplateDialog::Run() {
@@ -53,8 +61,7 @@ QWidget* TemplateDialog::ControlWidget(int control) const {
 }
 
 void TemplateDialog::reject() {
-  procedure_.Cancel(*this);
-  EndIfClosed();
+  CallProcedure([this] { procedure_.Cancel(*this); });
 }
 
 void TemplateDialog::paintEvent(QPaintEvent* event) {
@@ -65,13 +72,34 @@ void TemplateDialog::paintEvent(QPaintEvent* event) {
   painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
+// The focus reaches an edit field by the user (click, Tab, a label's key),
+// by the procedure's SetFocus, and when the dialog opens or becomes active
+// again with the focus there. Qt may send a field that has the focus another
+// focus-in event (opening sends two); only one that follows a focus-out
+// notifies.
+bool TemplateDialog::eventFilter(QObject* watched, QEvent* event) {
+  const auto edit = edits_.find(watched);
+  if (edit != edits_.end() && event->type() == QEvent::FocusOut && focusedEdit_ == watched) focusedEdit_ = nullptr;
+  if (edit != edits_.end() && event->type() == QEvent::FocusIn && focusedEdit_ != watched) {
+    focusedEdit_ = watched;
+    const int control = edit->second;
+    CallProcedure([this, control] { procedure_.EditNotify(*this, control, EditNotification::FocusReceived); });
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
 void TemplateDialog::SetCaption(std::string_view caption) { setWindowTitle(ToQString(caption)); }
 
 void TemplateDialog::SetText(int control, std::string_view text) {
   QWidget* widget = ControlWidget(control);
   if (auto* label = qobject_cast<QLabel*>(widget)) label->setText(ToQString(text));
   if (auto* button = qobject_cast<QAbstractButton*>(widget)) button->setText(ToQString(text));
-  if (auto* edit = qobject_cast<QLineEdit*>(widget)) edit->setText(ToQString(text));
+  if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+    // QLineEdit tells nothing when the text stays the same; an edit field
+    // here notifies every text set into it.
+    edit->setText(ToQString(text));
+    CallProcedure([this, control] { procedure_.EditNotify(*this, control, EditNotification::TextChanged); });
+  }
 }
 
 std::string TemplateDialog::Text(int control) const {
@@ -107,11 +135,29 @@ void TemplateDialog::SelectAllText(int control) {
 
 void TemplateDialog::SetListEntries(int control, const std::vector<std::string>& rows) {
   if (ListControl* list = List(control)) list->SetRows(rows);
+  if (auto* dropDown = qobject_cast<QComboBox*>(ControlWidget(control))) {
+    const QSignalBlocker blocker(dropDown);
+    dropDown->clear();
+    for (const std::string& row : rows) dropDown->addItem(ToQString(row));
+    dropDown->setCurrentIndex(-1);
+  }
 }
 
 std::string TemplateDialog::SelectedText(int control) const {
+  if (const auto* dropDown = qobject_cast<QComboBox*>(ControlWidget(control)))
+    return dropDown->currentIndex() < 0 ? std::string() : dropDown->currentText().toStdString();
   const ListControl* list = List(control);
   return list != nullptr ? list->SelectedText() : std::string();
+}
+
+// A row the list lacks makes QComboBox select none, as it should.
+void TemplateDialog::SetSelectedIndex(int control, int row) {
+  if (auto* dropDown = qobject_cast<QComboBox*>(ControlWidget(control))) dropDown->setCurrentIndex(row);
+}
+
+int TemplateDialog::SelectedIndex(int control) const {
+  const auto* dropDown = qobject_cast<QComboBox*>(ControlWidget(control));
+  return dropDown != nullptr ? dropDown->currentIndex() : -1;
 }
 
 int TemplateDialog::TopRow(int control) const {
@@ -130,32 +176,46 @@ ListControl* TemplateDialog::List(int control) const { return qobject_cast<ListC
 void TemplateDialog::ConnectControl(int control, QWidget* widget) {
   // Push buttons and radio buttons send a command when clicked (a radio
   // button by mouse or arrow key).
-  if (auto* button = qobject_cast<QAbstractButton*>(widget))
-    connect(button, &QAbstractButton::clicked, this, [this, control] { OnCommand(control); });
+  const auto command = [this, control] { CallProcedure([this, control] { procedure_.Command(*this, control); }); };
+  const auto notify = [this, control](ListNotification notification) {
+    CallProcedure([this, control, notification] { procedure_.Notify(*this, control, notification); });
+  };
+  if (auto* button = qobject_cast<QAbstractButton*>(widget)) connect(button, &QAbstractButton::clicked, this, command);
+  // The procedure may refill the very list that notifies, from inside the
+  // list's own mouse or key handling: Qt's item views hold only persistent
+  // indexes across their signals, filling emits no notification, and the
+  // list ignores the rest of a mouse gesture whose rows it replaced.
   if (auto* list = qobject_cast<ListControl*>(widget)) {
-    connect(list, &QListWidget::itemSelectionChanged, this,
-            [this, control] { OnNotify(control, ListNotification::SelectionChanged); });
-    connect(list, &QListWidget::itemDoubleClicked, this,
-            [this, control] { OnNotify(control, ListNotification::DoubleClicked); });
+    connect(list, &QListWidget::itemSelectionChanged, this, [notify] { notify(ListNotification::SelectionChanged); });
+    connect(list, &QListWidget::itemDoubleClicked, this, [notify] { notify(ListNotification::DoubleClicked); });
+  }
+  // activated comes from the user's choice only, also of the row already
+  // selected; the procedure's SetSelectedIndex does not emit it.
+  if (auto* dropDown = qobject_cast<QComboBox*>(widget))
+    connect(dropDown, &QComboBox::activated, this, [notify] { notify(ListNotification::SelectionChanged); });
+  // textEdited comes from the user's typing only; SetText notifies itself.
+  if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+    connect(edit, &QLineEdit::textEdited, this, [this, control] {
+      CallProcedure([this, control] { procedure_.EditNotify(*this, control, EditNotification::TextChanged); });
+    });
+    edits_[edit] = control;
+    edit->installEventFilter(this);
   }
 }
 
-void TemplateDialog::OnCommand(int control) {
-  procedure_.Command(*this, control);
-  EndIfClosed();
+void TemplateDialog::GroupRadioButtons(const DialogTemplate& dialog) {
+  for (const std::vector<int>& group : RadioGroups(dialog)) {
+    auto* buttons = new QButtonGroup(this);  // exclusive
+    for (int control : group)
+      if (auto* button = qobject_cast<QAbstractButton*>(ControlWidget(control))) buttons->addButton(button);
+  }
 }
 
-// The procedure may refill the very list that notifies, from inside the
-// list's own mouse or key handling: Qt's item views hold only persistent
-// indexes across their signals, filling emits no notification, and the list
-// ignores the rest of a mouse gesture whose rows it replaced.
-void TemplateDialog::OnNotify(int control, ListNotification notification) {
-  procedure_.Notify(*this, control, notification);
-  EndIfClosed();
-}
-
-void TemplateDialog::EndIfClosed() {
-  if (closeResult_) done(*closeResult_);
+void TemplateDialog::CallProcedure(const std::function<void()>& call) {
+  ++procedureDepth_;
+  call();
+  --procedureDepth_;
+  if (procedureDepth_ == 0 && closeResult_) done(*closeResult_);
 }
 
 void TemplateDialog::CentreOnScreen() {

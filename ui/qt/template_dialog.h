@@ -1,11 +1,13 @@
 // One Qt dialog for any control table. Every control is placed absolutely,
 // its dialog units converted with the font's base units. The procedure in the
 // core decides everything; this dialog shows its controls and passes button
-// and radio button clicks, list selections and double clicks, Escape and the
-// frame's close command on to it.
+// and radio button clicks, list selections and double clicks, drop-down
+// choices, an edit field's focus and text changes, Escape and the frame's
+// close command on to it.
 #pragma once
 
 #include <QDialog>
+#include <functional>
 #include <map>
 #include <optional>
 
@@ -34,6 +36,8 @@ class TemplateDialog : public QDialog, private DialogControls {
   // procedure decides whether the dialog ends.
   void reject() override;
   void paintEvent(QPaintEvent* event) override;
+  // An edit field's focus-in event.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void SetCaption(std::string_view caption) override;
@@ -46,21 +50,28 @@ class TemplateDialog : public QDialog, private DialogControls {
   void SelectAllText(int control) override;
   void SetListEntries(int control, const std::vector<std::string>& rows) override;
   std::string SelectedText(int control) const override;
+  void SetSelectedIndex(int control, int row) override;
+  int SelectedIndex(int control) const override;
   int TopRow(int control) const override;
   void SetTopRow(int control, int row) override;
   void Close(int result) override;
 
   ListControl* List(int control) const;
   void ConnectControl(int control, QWidget* widget);
-  void OnCommand(int control);
-  void OnNotify(int control, ListNotification notification);
-  // Ends the dialog once the procedure has returned, if it asked to.
-  void EndIfClosed();
+  // Makes the radio buttons of each group exclusive among themselves.
+  void GroupRadioButtons(const DialogTemplate& dialog);
+  // Calls the procedure. A call may come while another is running (the
+  // notification of a text the procedure set); the dialog ends, if the
+  // procedure asked it to, once the outermost call has returned.
+  void CallProcedure(const std::function<void()>& call);
   void CentreOnScreen();
 
   DialogProcedure& procedure_;
   bool thinBorder_;
   std::map<int, QWidget*> controls_;
+  std::map<QObject*, int> edits_;
+  QObject* focusedEdit_ = nullptr;  // the edit field last told it has the focus
+  int procedureDepth_ = 0;
   std::optional<int> closeResult_;
 };
 

@@ -12,8 +12,13 @@ namespace kw {
 // when it has a caption: the offscreen platform draws no window frames.
 QImage Picture(QWidget& window);
 
+// The window's picture with a popup of it (an open drop-down list) drawn
+// over it where it stands.
+QImage PictureWithPopup(QWidget& window, QWidget& popup);
+
 // Saves the picture as `folder`/`name`; false, with a message on standard
 // error, when it cannot be written.
 bool Save(QWidget& window, const QDir& folder, const QString& name);
+bool SaveWithPopup(QWidget& window, QWidget& popup, const QDir& folder, const QString& name);
 
 }  // namespace kw

@@ -1,7 +1,9 @@
 // kw_screenshots OUTDIR: pictures of every built program, taken on the
 // offscreen platform: OUTDIR/<PROGRAM>/main.png (the main window with the
 // idle prompt and a counter), about.png, alertbox1.png..alertbox6.png, the
-// file dialogs (see file_dialog_pictures.h) and, for VEKMPG, resolution.png.
+// file dialogs (see file_dialog_pictures.h), the parameter dialog param1.png
+// of K3GDXF, for VEKMPG resolution.png, and DXFK3G's parameter dialog (see
+// import_parameter_pictures.h).
 #include <QApplication>
 #include <QDir>
 #include <array>
@@ -13,6 +15,7 @@
 #include "shell/shell_variant.h"
 #include "ui/qt/main_window.h"
 #include "ui/qt/screenshots/file_dialog_pictures.h"
+#include "ui/qt/screenshots/import_parameter_pictures.h"
 #include "ui/qt/screenshots/picture.h"
 #include "ui/qt/template_dialog.h"
 
@@ -105,6 +108,13 @@ int main(int argc, char** argv) {
       continue;
     }
     saved = kw::TakePictures(*deliverable, folder) && saved;
+  }
+  QDir folder(arguments.at(1));
+  if (folder.mkpath(QStringLiteral("DXFK3G")) && folder.cd(QStringLiteral("DXFK3G"))) {
+    saved = kw::TakeImportParameterPictures(folder) && saved;
+  } else {
+    std::cerr << "kw_screenshots: cannot create " << folder.filePath(QStringLiteral("DXFK3G")).toStdString() << '\n';
+    saved = false;
   }
   return saved ? 0 : 1;
 }
