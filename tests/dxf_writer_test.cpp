@@ -209,9 +209,9 @@ TEST(DxfStringValue, ControlCharactersDroppedAndCutAtAWholeCode) {
       {"%%%%%%", "%%%%%%"},
   };
   for (const Case& c : cases) {
-    std::string line;
-    AppendStringValue(line, c.text);
-    EXPECT_EQ(line, c.value) << c.text.size();
+    char line[kMaxStringValue];
+    const char* const end = PutStringValue(line, c.text);
+    EXPECT_EQ(std::string_view(line, static_cast<std::size_t>(end - line)), c.value) << c.text.size();
   }
 
   // Every string group goes through it: a line break in a name cannot split
