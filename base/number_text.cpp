@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -33,24 +34,38 @@ char* PutPair(char* out, std::uint64_t pair) {
   return out + 2;
 }
 
+constexpr std::array<std::uint64_t, 20> kPowersOfTen = [] {
+  std::array<std::uint64_t, 20> powers{};
+  std::uint64_t power = 1;
+  for (std::uint64_t& entry : powers) {
+    entry = power;
+    power *= 10;
+  }
+  return powers;
+}();
+
+// How many decimal digits `value` has. Without a loop or a branch: the
+// bit width times log10(2) is that count or one less.
+std::size_t DigitCount(std::uint64_t value) {
+  const std::uint64_t atLeastOne = value | 1;
+  const auto guess = static_cast<std::size_t>(std::bit_width(atLeastOne)) * 1233 >> 12;
+  return guess + (atLeastOne >= kPowersOfTen[guess] ? 1 : 0);
+}
+
+// The digits of `value`, written from the last pair backwards.
 char* PutWhole(char* out, std::uint64_t value) {
-  char digits[kMaxDigits];
-  char* const end = digits + kMaxDigits;
-  char* first = end;
+  char* const end = out + DigitCount(value);
+  char* digit = end;
   while (value >= 100) {
-    first -= 2;
-    PutPair(first, value % 100);
+    digit -= 2;
+    PutPair(digit, value % 100);
     value /= 100;
   }
-  if (value >= 10) {
-    first -= 2;
-    PutPair(first, value);
-  } else {
-    *--first = static_cast<char>('0' + value);
-  }
-  const auto count = static_cast<std::size_t>(end - first);
-  std::memcpy(out, first, count);
-  return out + count;
+  if (value >= 10)
+    PutPair(digit - 2, value);
+  else
+    digit[-1] = static_cast<char>('0' + value);
+  return end;
 }
 
 // The millionths of `magnitude` (not negative) rounded as "%lf" rounds:
@@ -58,17 +73,17 @@ char* PutWhole(char* out, std::uint64_t value) {
 // product with a million is rounded once; unless it is rounded to a half
 // exactly, it lies on the same side of every half as the exact product, so
 // rounding it gives the same. At a half, the part the multiplication
-// rounded away (exact through fma) tells the side, and none is a true tie.
+// rounded away (exact through fma) tells the side; when nothing was rounded
+// away, the value is a true tie and goes to the even neighbour.
 // False when the product reaches 2^52, or is no number.
 bool RoundedMillionths(double magnitude, std::uint64_t& millionths) {
   const double product = magnitude * kMillion;
   if (!(product < kShortcutLimit)) return false;
   const auto whole = static_cast<std::uint64_t>(product);
   const double fraction = product - static_cast<double>(whole);
-  millionths = whole;
-  if (fraction > 0.5) {
-    ++millionths;
-  } else if (fraction == 0.5) {
+  // Coordinates round up or down at random: no branch for that.
+  millionths = whole + (fraction > 0.5 ? 1 : 0);
+  if (fraction == 0.5) {
     const double roundedAway = std::fma(magnitude, kMillion, -product);
     if (roundedAway > 0.0 || (roundedAway == 0.0 && whole % 2 == 1)) ++millionths;
   }
@@ -102,10 +117,13 @@ char* PutFixedSix(char* out, double value) {
   std::uint64_t millionths = 0;
   if (!RoundedMillionths(std::fabs(value), millionths))
     return std::to_chars(out, out + kMaxFixedSixLength, value, std::chars_format::fixed, 6).ptr;
-  if (std::signbit(value)) *out++ = '-';
+  // The sign is written in any case and kept only for negative values:
+  // coordinates change sign at random.
+  *out = '-';
+  out += std::signbit(value) ? 1 : 0;
   out = PutWhole(out, millionths / kMillionWhole);
   *out++ = '.';
-  const std::uint64_t fraction = millionths % kMillionWhole;
+  const auto fraction = static_cast<std::uint32_t>(millionths % kMillionWhole);
   out = PutPair(out, fraction / 10000);
   out = PutPair(out, fraction / 100 % 100);
   return PutPair(out, fraction % 100);

@@ -11,7 +11,8 @@ namespace kw::bench {
 struct ProcessRun {
   int exitCode = -1;
   double seconds = 0.0;
-  long peakKilobytes = 0;  // the child's maximum resident set size
+  double cpuSeconds = 0.0;  // user and system time of the child
+  long peakKilobytes = 0;   // the child's maximum resident set size
 };
 
 // Runs `arguments[0]` with the arguments, its output sent to /dev/null;
