@@ -66,6 +66,7 @@ TEST(FixedSix, SameBytesAsPrintfInTheCLocale) {
   std::vector<double> values = {0.0,
                                 -0.0,
                                 0.5,
+                                -0.5,
                                 1.0,
                                 210.0,
                                 297.0,
@@ -120,8 +121,8 @@ TEST(FixedSix, SameBytesAsPrintfInTheCLocale) {
     values.push_back(static_cast<double>(tenMillionths(random) / 10 * 10 + 5) / 1e7);
     // Any bits: every exponent, whole numbers, subnormals, NaNs.
     values.push_back(std::bit_cast<double>(random()));
-    // Whole numbers of half millionths: ties and their neighbours once
-    // scaled and divided back.
+    // Halves of millionths: odd ones are the doubles nearest to a tie, even
+    // ones whole millionths.
     values.push_back(static_cast<double>(tenMillionths(random)) / 2e6);
   }
 

@@ -216,6 +216,7 @@ void DxfWriter::DxfSeqEnd() {
   BeginEntity("SEQEND", true);
   dropSequence_ = false;
 }
+
 void DxfWriter::DxfTextEntity(const DxfText& text) {
   if (Silent()) return;
   BeginEntity("TEXT", false);

@@ -7,12 +7,12 @@
 // Entities are held back until they are complete: each record (the groups
 // from one code-0 group to the next) stays open at the end of the output
 // buffer, and is written only once the next record has started or the
-// output is flushed. A record with
-// a real that is no number (NaN or infinite, which DXF readers cannot
-// take) is dropped whole, none of its groups written. When the head of a
-// POLYLINE, or of an INSERT that announces attributes, is dropped, its
-// VERTEX, ATTRIB and SEQEND entities go with it, so the file keeps its
-// structure. A bulge (group 42) belongs to the vertex written before it.
+// output is flushed. A record with a real that is no number (NaN or
+// infinite, which DXF readers cannot take) is dropped whole, none of its
+// groups written. When the head of a POLYLINE, or of an INSERT that
+// announces attributes, is dropped, its VERTEX, ATTRIB and SEQEND entities
+// go with it, so the file keeps its structure. A bulge (group 42) belongs
+// to the vertex written before it.
 //
 // Every operation does nothing once the export's error state is set; a
 // failed write sets it to ConvError::Write.
