@@ -1,7 +1,7 @@
 // Numbers as text, the same under every locale. printf and iostreams follow
 // the C library's locale, and a Qt program runs under the user's: a German
 // one prints "%lf" of one half as 0,500000. Everything here is built on
-// std::to_chars, which never looks at the locale.
+// std::to_chars, which never looks at the locale, or on plain arithmetic.
 #pragma once
 
 #include <array>
@@ -11,6 +11,9 @@
 #include <string_view>
 
 namespace kw::number_text {
+
+// The longest text of NumberChars::FixedSix: -DBL_MAX with six decimals.
+inline constexpr std::size_t kMaxFixedSixLength = 317;
 
 // The characters of one number, held in place, so that a caller filling a
 // fixed field or buffer allocates nothing.
@@ -33,12 +36,17 @@ class NumberChars {
   std::string_view View() const&& = delete;
 
  private:
-  // The longest text is that of -DBL_MAX with six decimals: 317 characters.
-  // Left unset: only the first length_ characters are ever read, and a
+  // Room for the longest text, that of FixedSix (kMaxFixedSixLength). Left
+  // unset: only the first length_ characters are ever read, and a
   // number is made for every group of a DXF file.
-  std::array<char, 320> chars_;
+  std::array<char, kMaxFixedSixLength> chars_;
   std::size_t length_ = 0;
 };
+
+// Writes NumberChars::FixedSix of `value` at `out`, which has room for
+// kMaxFixedSixLength characters, and returns the end of the text: for
+// writers that put numbers straight into their output.
+char* PutFixedSix(char* out, double value);
 
 // NumberChars::Decimal as a string.
 std::string DecimalText(std::int64_t value, std::size_t minDigits = 1);

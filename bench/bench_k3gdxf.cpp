@@ -2,15 +2,22 @@
 // arcs, ellipses, paths with arc pieces) through kwconv K3GDXF and reports
 // megabytes of DXF per second and the exporter's peak memory at the size
 // asked for and at a tenth of it; in the same run ezdxf's streaming
-// r12writer writes as many polylines and vertices, for comparison.
+// r12writer writes as many polylines and vertices, for comparison. Both
+// are timed as the median of the same number of runs after one that warms
+// the caches, each into a file removed before. kwconv's time is that of
+// the whole process, reading the drawing included; ezdxf's is that of its
+// writer alone (bench/ezdxf_r12writer.py): starting Python and importing
+// ezdxf would take about as long as kwconv's whole export.
 //
 //   bench_k3gdxf [MB of DXF]     (default 100)
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <string>
+#include <vector>
 
 #include "bench/process_runner.h"
 #include "testkit/body_builder.h"
@@ -88,6 +95,41 @@ std::pair<std::uint64_t, std::uint64_t> Polylines(const std::string& dxf) {
   return {polylines, vertices};
 }
 
+// ezdxf's streaming writer with the given polylines and vertices: the
+// median of its own times, and the size of its file.
+struct EzdxfRuns {
+  double seconds = 0.0;
+  std::uint64_t bytes = 0;
+  long peakKilobytes = 0;
+};
+
+EzdxfRuns RunEzdxf(const testkit::TempFolder& folder, std::uint64_t polylines, std::uint64_t vertices) {
+  const std::string script = std::string(KW_SOURCE_DIR) + "/bench/ezdxf_r12writer.py";
+  const std::string target = folder / "ezdxf.dxf";
+  const std::string report = folder / "ezdxf.txt";
+  EzdxfRuns runs;
+  std::vector<double> times;
+  for (int round = 0; round <= kRounds; ++round) {  // the first warms the caches
+    std::remove(target.c_str());
+    const bench::ProcessRun run = bench::RunProcess(
+        {"/usr/bin/python3", script, std::to_string(polylines), std::to_string(vertices), target}, report);
+    std::ifstream in(report);
+    double seconds = 0.0;
+    if (run.exitCode != 0 || !(in >> seconds >> runs.bytes)) {
+      std::fprintf(stderr, "ezdxf_r12writer.py failed (is python3-ezdxf installed?)\n");
+      std::exit(1);
+    }
+    if (round == 0) continue;
+    times.push_back(seconds);
+    runs.peakKilobytes = std::max(runs.peakKilobytes, run.peakKilobytes);
+  }
+  std::remove(target.c_str());
+  runs.seconds = bench::Median(times);
+  return runs;
+}
+
+double Megabytes(std::uint64_t bytes) { return static_cast<double>(bytes) / (1024.0 * 1024.0); }
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -104,6 +146,7 @@ int main(int argc, char** argv) {
   const Drawing small = MakeDrawing(folder, "small.k3g", cycles / 10);
 
   std::vector<double> times;
+  std::vector<double> cpuTimes;
   long peakLarge = 0;
   std::uint64_t dxfBytes = 0;
   for (int round = 0; round <= kRounds; ++round) {  // the first warms the page cache
@@ -112,28 +155,30 @@ int main(int argc, char** argv) {
     if (run.exitCode != 0) return 1;
     if (round == 0) continue;
     times.push_back(run.seconds);
+    cpuTimes.push_back(run.cpuSeconds);
     peakLarge = std::max(peakLarge, run.peakKilobytes);
     dxfBytes = std::filesystem::file_size(target);
   }
   const auto [polylines, vertices] = Polylines(target);
   std::remove(target.c_str());
   const bench::ProcessRun smallRun = bench::RunProcess({kwconv, "K3GDXF", small.path, target});
+  const std::uint64_t smallBytes = std::filesystem::file_size(target);
+  std::remove(target.c_str());
 
   const double seconds = bench::Median(times);
-  const double dxfMegabytes = static_cast<double>(dxfBytes) / (1024.0 * 1024.0);
   std::printf("K3GDXF, %.1f MB of DXF from %.1f MB of drawing, %llu polylines with %llu vertices, median of %d runs\n",
-              dxfMegabytes, static_cast<double>(std::filesystem::file_size(large.path)) / (1024.0 * 1024.0),
+              Megabytes(dxfBytes), Megabytes(std::filesystem::file_size(large.path)),
               static_cast<unsigned long long>(polylines), static_cast<unsigned long long>(vertices), kRounds);
-  std::printf("  kwconv K3GDXF  %8.3f s  %.0f MB/s of DXF, %.0f vertices/s\n", seconds, dxfMegabytes / seconds,
-              static_cast<double>(vertices) / seconds);
-  std::printf("  peak memory: %ld KB at %.0f MB, %ld KB at a tenth\n", peakLarge, dxfMegabytes,
-              smallRun.peakKilobytes);
-
-  // ezdxf's streaming writer with as many polylines and vertices.
-  const std::string script = std::string(KW_SOURCE_DIR) + "/bench/ezdxf_r12writer.py";
-  const std::string command = "/usr/bin/python3 " + script + " " + std::to_string(polylines) + " " +
-                              std::to_string(polylines == 0 ? 0 : vertices / polylines) + " " + folder / "ezdxf.dxf";
-  std::printf("  ezdxf r12writer, same polylines and vertices:\n");
+  std::printf("  kwconv K3GDXF    %7.3f s (%.3f s CPU)  %6.1f MB/s of DXF, %.0f vertices/s\n", seconds,
+              bench::Median(cpuTimes), Megabytes(dxfBytes) / seconds, static_cast<double>(vertices) / seconds);
+  std::printf("  peak memory: %ld KB at %.1f MB, %ld KB at %.1f MB\n", peakLarge, Megabytes(dxfBytes),
+              smallRun.peakKilobytes, Megabytes(smallBytes));
   std::fflush(stdout);
-  return std::system(command.c_str()) == 0 ? 0 : 1;
+
+  const EzdxfRuns ezdxf = RunEzdxf(folder, polylines, vertices);
+  std::printf("  ezdxf r12writer  %7.3f s               %6.1f MB/s of DXF, %.0f vertices/s (%.1f MB, peak %ld KB)\n",
+              ezdxf.seconds, Megabytes(ezdxf.bytes) / ezdxf.seconds, static_cast<double>(vertices) / ezdxf.seconds,
+              Megabytes(ezdxf.bytes), ezdxf.peakKilobytes);
+  std::printf("  kwconv %.1f times as fast as ezdxf for the same polylines and vertices\n", ezdxf.seconds / seconds);
+  return 0;
 }

@@ -209,9 +209,9 @@ TEST(DxfStringValue, ControlCharactersDroppedAndCutAtAWholeCode) {
       {"%%%%%%", "%%%%%%"},
   };
   for (const Case& c : cases) {
-    std::string line;
-    AppendStringValue(line, c.text);
-    EXPECT_EQ(line, c.value) << c.text.size();
+    char line[kMaxStringValue];
+    const char* const end = PutStringValue(line, c.text);
+    EXPECT_EQ(std::string_view(line, static_cast<std::size_t>(end - line)), c.value) << c.text.size();
   }
 
   // Every string group goes through it: a line break in a name cannot split
@@ -291,6 +291,8 @@ TEST(DxfEntities, RealsThatAreNoNumberLeaveTheirEntityOut) {
   }
 }
 
+// Records stay open at the end of the output buffer: kept and dropped ones
+// across its every refill, and a record longer than the whole buffer.
 TEST(DxfOutput, LongOutputKeepsEveryByteInOrder) {
   WrittenDxf dxf;
   std::string expected;
@@ -302,13 +304,27 @@ TEST(DxfOutput, LongOutputKeepsEveryByteInOrder) {
   dxf.writer.DxfBeginPolyline(1, kRed, 0, 0.0, false);
   expected += Lines({"0", "POLYLINE", "8", "E001", "62", "1", "6", "0", "66", "1", "40", "0.000000", "41", "0.000000"});
   for (int k = 0; k < 5000; ++k) {
+    // Every seventh vertex is left out by its bulge.
     dxf.writer.DxfVertex({k * 0.25, -k * 0.5});
+    if (k % 7 == 3) {
+      dxf.writer.DxfPutReal(42, kNaN);
+      continue;
+    }
     const auto x = number_text::NumberChars::FixedSix(k * 0.25);
     const auto y = number_text::NumberChars::FixedSix(-k * 0.5);
     expected += Lines({"0", "VERTEX", "8", "E001", "62", "1", "10", x.View(), "20", y.View()});
   }
   dxf.writer.DxfSeqEnd();
   expected += Lines({"0", "SEQEND"});
+  const std::string name(255, 'n');
+  dxf.writer.DxfPutString(0, "BLOCK");
+  expected += Lines({"0", "BLOCK"});
+  for (int k = 0; k < 400; ++k) {
+    dxf.writer.DxfPutString(3, name);
+    expected += Lines({"3", name});
+  }
+  dxf.writer.DxfEndBlock();
+  expected += Lines({"0", "ENDBLK"});
   EXPECT_EQ(dxf.Text(), expected);
 }
 

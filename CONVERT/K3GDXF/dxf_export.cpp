@@ -23,7 +23,9 @@ namespace kw::k3gdxf {
 namespace {
 
 // The standard messages; the drawing is read unit by unit in small pieces.
-constexpr SequencePolicy kExportPolicy{.readPattern = ReadPattern::Records};
+// The DXF writer collects its text in a buffer of its own, which goes to
+// the file as it is, not copied into a second one.
+constexpr SequencePolicy kExportPolicy{.readPattern = ReadPattern::Records, .writeBufferSize = 0};
 
 // Line-type dash and gap lengths are stored in 0.005 mm.
 constexpr double kDashUnit = 0.005;

@@ -16,12 +16,11 @@ std::size_t NextKept(std::string_view text, std::size_t from) {
 
 }  // namespace
 
-void AppendStringValue(std::string& line, std::string_view text) {
+char* PutStringValue(char* out, std::string_view text) {
   // Most values (names, numbers as text) hold nothing to drop or cut.
   if (text.size() <= kMaxStringValue &&
       std::none_of(text.begin(), text.end(), [](char c) { return IsControl(c) || c == '%'; })) {
-    line += text;
-    return;
+    return std::copy(text.begin(), text.end(), out);
   }
   std::size_t written = 0;
   std::size_t first = NextKept(text, 0);
@@ -39,11 +38,12 @@ void AppendStringValue(std::string& line, std::string_view text) {
         length = 3;
       }
     }
-    if (written + length > kMaxStringValue) return;
-    for (std::size_t k = 0; k < length; ++k) line += text[unit[k]];
+    if (written + length > kMaxStringValue) return out;
+    for (std::size_t k = 0; k < length; ++k) *out++ = text[unit[k]];
     written += length;
     first = NextKept(text, unit[length - 1] + 1);
   }
+  return out;
 }
 
 }  // namespace kw::k3gdxf

@@ -6,14 +6,14 @@
 #pragma once
 
 #include <cstddef>
-#include <string>
 #include <string_view>
 
 namespace kw::k3gdxf {
 
 inline constexpr std::size_t kMaxStringValue = 255;
 
-// Appends the value line's text for `text` (without its line end).
-void AppendStringValue(std::string& line, std::string_view text);
+// Writes the value line's text for `text` (without its line end) at `out`,
+// which has room for kMaxStringValue bytes; returns the end of what it wrote.
+char* PutStringValue(char* out, std::string_view text);
 
 }  // namespace kw::k3gdxf

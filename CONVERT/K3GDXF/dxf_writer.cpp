@@ -1,5 +1,6 @@
 #include "CONVERT/K3GDXF/dxf_writer.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstring>
@@ -13,115 +14,144 @@ namespace kw::k3gdxf {
 
 namespace {
 
-// Text gathers here and leaves in writes of this size.
+// Text gathers here and leaves in writes of about this size.
 constexpr std::size_t kOutputBufferSize = 64 * 1024;
-// Room for the largest record: a TEXT entity with eight reals of up to 317
-// characters and a 255-byte string fits into 3.5 KB.
-constexpr std::size_t kRecordReserve = 4096;
 // The exporter's own degrees per radian (not 180/π to the last digit).
 constexpr double kDegreesPerRadian = 57.29577951308;
 // Attributes are stacked this far apart at the block's origin, this high.
 constexpr double kAttributeSpacing = 0.15;
 constexpr double kAttributeHeight = 0.1;
-constexpr std::string_view kLineEnd = "\r\n";
+
+// The longest lines of a group: the code of any int ("-2147483648") and
+// the value of a real, both with their line ends.
+constexpr std::size_t kMaxCodeLine = 11 + 2;
+constexpr std::size_t kMaxGroup = kMaxCodeLine + number_text::kMaxFixedSixLength + 2;
+static_assert(kMaxStringValue < number_text::kMaxFixedSixLength);
+
+// The code lines of every group the export writes are made once, each
+// padded to eight bytes so that it is copied in one move.
+struct CodeLine {
+  std::array<char, 7> text;
+  std::uint8_t length;
+};
 constexpr std::size_t kCachedCodes = 1072;
+constexpr std::array<CodeLine, kCachedCodes> kCodeLines = [] {
+  std::array<CodeLine, kCachedCodes> lines{};
+  for (std::size_t code = 0; code < kCachedCodes; ++code) {
+    CodeLine& line = lines[code];
+    std::size_t digits = 1;
+    for (std::size_t rest = code / 10; rest != 0; rest /= 10) ++digits;
+    for (std::size_t k = digits, rest = code; k-- > 0; rest /= 10) line.text[k] = static_cast<char>('0' + rest % 10);
+    line.text[digits] = '\r';
+    line.text[digits + 1] = '\n';
+    line.length = static_cast<std::uint8_t>(digits + 2);
+  }
+  return lines;
+}();
+
+char* PutLineEnd(char* out) {
+  out[0] = '\r';
+  out[1] = '\n';
+  return out + 2;
+}
+
+// Each Put writes at `out`, which has room for kMaxGroup bytes, and
+// returns the end of what it wrote.
+char* PutCode(char* out, int code) {
+  if (code >= 0 && static_cast<std::size_t>(code) < kCachedCodes) {
+    const CodeLine& line = kCodeLines[static_cast<std::size_t>(code)];
+    std::memcpy(out, line.text.data(), line.text.size());
+    return out + line.length;
+  }
+  const auto digits = number_text::NumberChars::Decimal(code);
+  return PutLineEnd(std::copy(digits.View().begin(), digits.View().end(), out));
+}
+
+char* PutStringGroup(char* out, int code, std::string_view text) {
+  return PutLineEnd(PutStringValue(PutCode(out, code), text));
+}
+
+char* PutIntGroup(char* out, int code, std::int16_t value) {
+  const auto digits = number_text::NumberChars::Decimal(value);
+  return PutLineEnd(std::copy(digits.View().begin(), digits.View().end(), PutCode(out, code)));
+}
+
+// `value` is a number.
+char* PutRealGroup(char* out, int code, double value) {
+  return PutLineEnd(number_text::PutFixedSix(PutCode(out, code), value));
+}
 
 }  // namespace
 
 DxfWriter::DxfWriter(BinaryFile& target, ConvError& error, double unitScale)
-    : target_(target), error_(error), unitScale_(unitScale), output_(new char[kOutputBufferSize]) {
-  record_.reserve(kRecordReserve);
+    : target_(target), error_(error), unitScale_(unitScale), output_(kOutputBufferSize) {
+  SetVertexHead(0, DrawColor{});
 }
 
-bool DxfWriter::WriteOutput() {
-  if (fill_ == 0) return true;
-  const bool written = target_.WriteExact(ConstBytes(reinterpret_cast<const std::uint8_t*>(output_.get()), fill_));
-  fill_ = 0;
-  if (!written) error_ = ConvError::Write;
-  return written;
+bool DxfWriter::WriteBytes(const char* bytes, std::size_t count) {
+  if (target_.WriteExact(ConstBytes(reinterpret_cast<const std::uint8_t*>(bytes), count))) return true;
+  error_ = ConvError::Write;
+  return false;
 }
 
-bool DxfWriter::Append(std::string_view bytes) {
+bool DxfWriter::MakeRoom(std::size_t bytes) {
   if (Silent()) return false;
-  if (fill_ + bytes.size() > kOutputBufferSize && !WriteOutput()) return false;
-  if (bytes.size() > kOutputBufferSize) {
-    if (target_.WriteExact(ConstBytes(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size())))
-      return true;
-    error_ = ConvError::Write;
-    return false;
+  // The complete records leave; the open one moves to the front.
+  if (recordStart_ > 0) {
+    if (!WriteBytes(output_.data(), recordStart_)) return false;
+    std::memmove(output_.data(), output_.data() + recordStart_, fill_ - recordStart_);
+    fill_ -= recordStart_;
+    recordStart_ = 0;
   }
-  std::memcpy(output_.get() + fill_, bytes.data(), bytes.size());
-  fill_ += bytes.size();
+  // An open record that fills the buffer alone makes it larger.
+  if (output_.size() - fill_ < bytes) output_.resize(std::max(2 * output_.size(), fill_ + bytes));
   return true;
-}
-
-void DxfWriter::CommitRecord() {
-  if (recordKept_ && !record_.empty()) Append(record_);
-  record_.clear();
-  recordKept_ = true;
 }
 
 bool DxfWriter::DxfAppend(std::string_view text) {
   if (Silent()) return false;
   CommitRecord();
-  return Append(text);
+  if (!Room(std::min(text.size(), output_.size()))) return false;
+  // Longer than the whole buffer, which Room has emptied: it goes
+  // straight from its place.
+  if (text.size() > output_.size() - fill_) return WriteBytes(text.data(), text.size());
+  fill_ = static_cast<std::size_t>(std::copy(text.begin(), text.end(), output_.data() + fill_) - output_.data());
+  CommitRecord();
+  return true;
 }
 
 bool DxfWriter::DxfFlush() {
   if (Silent()) return false;
   CommitRecord();
-  if (!WriteOutput()) return false;
+  const bool written = WriteBytes(output_.data(), fill_);
+  fill_ = 0;
+  recordStart_ = 0;
+  if (!written) return false;
   if (target_.Flush()) return true;
   error_ = ConvError::Write;
   return false;
 }
 
-void DxfWriter::PutCode(int code) {
-  // The codes of every group the export writes are small: their lines are
-  // made once.
-  static const std::array<std::string, kCachedCodes> codeLines = [] {
-    std::array<std::string, kCachedCodes> lines;
-    for (std::size_t c = 0; c < lines.size(); ++c) {
-      const auto digits = number_text::NumberChars::Decimal(static_cast<std::int64_t>(c));
-      lines[c] = std::string(digits.View()) + std::string(kLineEnd);
-    }
-    return lines;
-  }();
-  if (code >= 0 && static_cast<std::size_t>(code) < codeLines.size()) {
-    record_ += codeLines[static_cast<std::size_t>(code)];
-    return;
-  }
-  const auto digits = number_text::NumberChars::Decimal(code);
-  record_ += digits.View();
-  record_ += kLineEnd;
-}
-
 void DxfWriter::DxfPutString(int code, std::string_view text) {
   if (Silent()) return;
   if (code == 0) CommitRecord();
-  PutCode(code);
-  AppendStringValue(record_, text);
-  record_ += kLineEnd;
+  if (!recordKept_ || !Room(kMaxGroup)) return;
+  fill_ = static_cast<std::size_t>(PutStringGroup(output_.data() + fill_, code, text) - output_.data());
 }
 
 void DxfWriter::DxfPutInt(int code, std::int16_t value) {
-  if (Silent()) return;
-  PutCode(code);
-  const auto digits = number_text::NumberChars::Decimal(value);
-  record_ += digits.View();
-  record_ += kLineEnd;
+  if (Silent() || !recordKept_ || !Room(kMaxGroup)) return;
+  fill_ = static_cast<std::size_t>(PutIntGroup(output_.data() + fill_, code, value) - output_.data());
 }
 
 void DxfWriter::DxfPutReal(int code, double value) {
-  if (Silent()) return;
+  if (Silent() || !recordKept_) return;
   if (!std::isfinite(value)) {
-    recordKept_ = false;
+    DropRecord();
     return;
   }
-  PutCode(code);
-  const auto digits = number_text::NumberChars::FixedSix(value);
-  record_ += digits.View();
-  record_ += kLineEnd;
+  if (!Room(kMaxGroup)) return;
+  fill_ = static_cast<std::size_t>(PutRealGroup(output_.data() + fill_, code, value) - output_.data());
 }
 
 void DxfWriter::DxfPutColor(DrawColor color) { DxfPutInt(62, DxfColorNumber(color)); }
@@ -132,7 +162,15 @@ void DxfWriter::DxfPutLayer(std::int16_t layer) { DxfPutString(8, LayerName(laye
 
 void DxfWriter::BeginEntity(std::string_view name, bool inSequence) {
   DxfPutString(0, name);
-  if (inSequence && dropSequence_) recordKept_ = false;
+  if (inSequence && dropSequence_) DropRecord();
+}
+
+void DxfWriter::SetVertexHead(std::int16_t layer, DrawColor color) {
+  char head[3 * kMaxGroup];
+  char* out = PutStringGroup(head, 0, "VERTEX");
+  out = PutStringGroup(out, 8, LayerName(layer));
+  out = PutIntGroup(out, 62, DxfColorNumber(color));
+  vertexHead_.assign(head, out);
 }
 
 void DxfWriter::DxfBeginPolyline(std::int16_t layer, DrawColor color, std::int16_t lineStyle, double width,
@@ -146,18 +184,25 @@ void DxfWriter::DxfBeginPolyline(std::int16_t layer, DrawColor color, std::int16
   DxfPutReal(40, width * unitScale_);
   DxfPutReal(41, width * unitScale_);
   if (closed) DxfPutInt(70, 1);
-  currentLayer_ = layer;
-  currentColor_ = color;
+  SetVertexHead(layer, color);
   dropSequence_ = !recordKept_;
 }
 
+// The most frequent entity by far: its first groups are copied whole.
 void DxfWriter::DxfVertex(Point point) {
   if (Silent()) return;
-  BeginEntity("VERTEX", true);
-  DxfPutLayer(currentLayer_);
-  DxfPutColor(currentColor_);
-  DxfPutReal(10, point.x * unitScale_);
-  DxfPutReal(20, point.y * unitScale_);
+  CommitRecord();
+  const double x = point.x * unitScale_;
+  const double y = point.y * unitScale_;
+  if (dropSequence_ || !std::isfinite(x) || !std::isfinite(y)) {
+    DropRecord();
+    return;
+  }
+  if (!Room(vertexHead_.size() + 2 * kMaxGroup)) return;
+  char* out = std::copy(vertexHead_.begin(), vertexHead_.end(), output_.data() + fill_);
+  out = PutRealGroup(out, 10, x);
+  out = PutRealGroup(out, 20, y);
+  fill_ = static_cast<std::size_t>(out - output_.data());
 }
 
 void DxfWriter::DxfBulgeVertex(Point point, double arcParameter, bool counterClockwise) {

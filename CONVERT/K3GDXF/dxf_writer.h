@@ -5,13 +5,14 @@
 // (layer, colour, line type) and one writer per entity the export emits.
 //
 // Entities are held back until they are complete: each record (the groups
-// from one code-0 group to the next) is built aside and goes to the output
-// only when the next record starts or the output is flushed. A record with
-// a real that is no number (NaN or infinite, which DXF readers cannot
-// take) is dropped whole, none of its groups written. When the head of a
-// POLYLINE, or of an INSERT that announces attributes, is dropped, its
-// VERTEX, ATTRIB and SEQEND entities go with it, so the file keeps its
-// structure. A bulge (group 42) belongs to the vertex written before it.
+// from one code-0 group to the next) stays open at the end of the output
+// buffer, and is written only once the next record has started or the
+// output is flushed. A record with a real that is no number (NaN or
+// infinite, which DXF readers cannot take) is dropped whole, none of its
+// groups written. When the head of a POLYLINE, or of an INSERT that
+// announces attributes, is dropped, its VERTEX, ATTRIB and SEQEND entities
+// go with it, so the file keeps its structure. A bulge (group 42) belongs
+// to the vertex written before it.
 //
 // Every operation does nothing once the export's error state is set; a
 // failed write sets it to ConvError::Write.
@@ -19,9 +20,9 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "CONVERT/K3GDXF/conv_error.h"
 #include "base/plane_geometry.h"
@@ -104,24 +105,39 @@ class DxfWriter {
   // Starts an entity's record; one that belongs to the sequence of a
   // dropped POLYLINE or INSERT is dropped too.
   void BeginEntity(std::string_view name, bool inSequence);
-  void PutCode(int code);
-  void CommitRecord();
-  bool Append(std::string_view bytes);
-  bool WriteOutput();
+  // The open record is complete: what follows starts the next.
+  void CommitRecord() {
+    recordStart_ = fill_;
+    recordKept_ = true;
+  }
+  // Takes the open record back out of the output; the rest of its groups
+  // are not written.
+  void DropRecord() {
+    fill_ = recordStart_;
+    recordKept_ = false;
+  }
+  // Whether `bytes` more bytes fit at the end of the output, after making
+  // room; false once the writer is silent.
+  bool Room(std::size_t bytes) { return output_.size() - fill_ >= bytes || MakeRoom(bytes); }
+  bool MakeRoom(std::size_t bytes);
+  bool WriteBytes(const char* bytes, std::size_t count);
+  // Makes the groups every VERTEX starts with: code 0, layer and colour.
+  void SetVertexHead(std::int16_t layer, DrawColor color);
 
   BinaryFile& target_;
   ConvError& error_;
   double unitScale_;
 
-  std::unique_ptr<char[]> output_;
+  // The text not written yet. The records before recordStart_ are complete;
+  // the open record, which may still be dropped, runs from there to fill_.
+  std::vector<char> output_;
   std::size_t fill_ = 0;
-
-  std::string record_;
+  std::size_t recordStart_ = 0;
   bool recordKept_ = true;
   bool dropSequence_ = false;
 
-  std::int16_t currentLayer_ = 0;
-  DrawColor currentColor_;
+  // The first groups of each VERTEX of the current POLYLINE, made once.
+  std::string vertexHead_;
   std::int16_t attributeCount_ = 0;
   bool attributesFollow_ = false;
 };
