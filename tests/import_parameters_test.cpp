@@ -160,10 +160,9 @@ TEST_F(ImportDialogFixture, FormatAndOrientationAreLinked) {
   }
 }
 
-// Going into the width or height field frees format and orientation, except
-// the first time after opening; showing the sizes anew, which their fields
-// notify even when the text stays the same, ends that exception.
-TEST_F(ImportDialogFixture, FocusOnASizeFieldFreesTheSheetButNotTheFirstTime) {
+// Going into the width or height field frees format and orientation, the
+// first time after opening too, and keeps the shown sizes to type over.
+TEST_F(ImportDialogFixture, FocusOnASizeFieldFreesTheSheet) {
   struct Case {
     const char* what;
     std::function<void(HeadlessControls&)> before;
@@ -172,7 +171,7 @@ TEST_F(ImportDialogFixture, FocusOnASizeFieldFreesTheSheetButNotTheFirstTime) {
     std::pair<std::string, std::string> sizes;
   };
   const Case cases[] = {
-      {"first focus after opening", [](HeadlessControls&) {}, kWidth, {1, 1}, {"210,0", "297,0"}},
+      {"first focus after opening", [](HeadlessControls&) {}, kWidth, {0, 0}, {"210,0", "297,0"}},
       {"second focus",
        [](HeadlessControls& c) {
          c.ClickInto(kHeight);
@@ -261,9 +260,9 @@ const OkCase kOkCases[] = {
        c.SelectRow(kFormat, "DIN A4");
      },
      "", 210, 297, -105, -148.5},
-    // Typing into a field the first time after opening leaves the sheet listed.
-    {"a listed sheet ignores the fields", [](HeadlessControls& c) { c.Type(kWidth, "kein Wert"); }, "", 210, 297,
-     -105, -148.5},
+    // A width typed right after opening frees the sheet; the height shown stays.
+    {"a width typed right after opening", [](HeadlessControls& c) { c.Type(kWidth, "100"); }, "", 100, 297, -50,
+     -148.5},
     {"free sheet in inches, upper right corner",
      [](HeadlessControls& c) {
        FreeSheet(c);

@@ -125,9 +125,11 @@ void CONV2EDITPARAM1MANAGE::Initialise(DialogControls& controls) {
   controls.SetListEntries(kOrientation, Rows(kOrientationNames, [](std::string_view name) { return name; }));
   controls.SetSelectedIndex(kOrientation, SheetOrientation(settings));
   CheckChoices(controls);
-  // The sizes notify their fields before the flag is set.
-  ShowSizes(controls);
+  // The flag is for the notifications of the size fields that opening
+  // causes; the sizes shown here are those, so that the user's first visit
+  // to a size field frees a listed sheet as every later one does.
   firstSizeFocus_ = true;
+  ShowSizes(controls);
 
   controls.SetListEntries(kOrigin, Rows(kOriginPlaces, [](const OriginPlace& place) { return place.text; }));
   controls.SetSelectedIndex(kOrigin, OriginPosition(settings));

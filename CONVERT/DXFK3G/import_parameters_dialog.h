@@ -56,7 +56,7 @@ DialogTemplate ImportParametersTemplate();
 // linked: "Beliebig" in one makes the other "Beliebig" too, a listed choice
 // in one makes a "Beliebig" in the other "Hochformat" or "DIN A4". Going
 // into the width or height field makes both "Beliebig" (a free size is
-// about to be typed), except the first time after opening. The surface,
+// about to be typed). The surface,
 // inheritance and DXF unit buttons are taken at once; "&OK" takes the rest
 // in order and the first faulty value keeps the dialog open.
 class CONV2EDITPARAM1MANAGE : public SettingsProcedure {
@@ -85,10 +85,9 @@ class CONV2EDITPARAM1MANAGE : public SettingsProcedure {
   // The unit of the size fields: "[mm]" each time the dialog opens, never
   // stored.
   bool sizeInInches_ = false;
-  // Set once opening has shown the sizes: the next focus on the width or
-  // height field leaves format and orientation as they are. Any notification
-  // from either field clears it, so showing the sizes anew (after a choice
-  // in a list or of the unit) ends it as well.
+  // Set while opening shows the sizes: a focus on the width or height field
+  // then leaves format and orientation as they are. Any notification from
+  // either field clears it, so the sizes opening shows end it.
   bool firstSizeFocus_ = false;
 };
 
