@@ -9,7 +9,10 @@
 // writer alone (bench/ezdxf_r12writer.py): starting Python and importing
 // ezdxf would take about as long as kwconv's whole export.
 //
-//   bench_k3gdxf [MB of DXF]     (default 100)
+// With "texts" the mix also holds dimensions, labels and texts; ezdxf, which
+// would write only the polylines, is left out then.
+//
+//   bench_k3gdxf [MB of DXF] [texts]     (default 100)
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -32,13 +35,20 @@ using testkit::ByteString;
 
 constexpr int kRounds = 5;
 
+bool withTexts = false;
+
 // One object of each of these kinds, as the drafting program writes them:
-// lines, circles, arcs, ellipses and paths.
+// lines, circles, arcs, ellipses and paths; with texts also a linear, an
+// angular and an arc dimension, two labels and a text.
 std::vector<testkit::ObjectDescription> Cycle() {
   std::vector<testkit::ObjectDescription> cycle;
-  for (const testkit::ObjectDescription& object : testkit::CatalogueObjects())
-    if (object.type == 0 || object.type == 5 || object.type == 6 || object.type == 12 || object.type == 15)
-      cycle.push_back(object);
+  for (const testkit::ObjectDescription& object : testkit::CatalogueObjects()) {
+    const bool geometric =
+        object.type == 0 || object.type == 5 || object.type == 6 || object.type == 12 || object.type == 15;
+    const bool textual = object.type == 25 || object.type == 28 || object.type == 29 || object.type == 30 ||
+                         object.type == 31 || object.type == 35;
+    if (geometric || (withTexts && textual)) cycle.push_back(object);
+  }
   return cycle;
 }
 
@@ -134,6 +144,7 @@ double Megabytes(std::uint64_t bytes) { return static_cast<double>(bytes) / (102
 
 int main(int argc, char** argv) {
   const double megabytes = argc > 1 ? std::strtod(argv[1], nullptr) : 100.0;
+  withTexts = argc > 2 && std::string(argv[2]) == "texts";
   const std::string kwconv = bench::OwnFolder() + "kwconv";
   testkit::TempFolder folder;
   ::setenv("XDG_CONFIG_HOME", folder.Path().c_str(), 1);  // the default settings
@@ -166,14 +177,15 @@ int main(int argc, char** argv) {
   std::remove(target.c_str());
 
   const double seconds = bench::Median(times);
-  std::printf("K3GDXF, %.1f MB of DXF from %.1f MB of drawing, %llu polylines with %llu vertices, median of %d runs\n",
-              Megabytes(dxfBytes), Megabytes(std::filesystem::file_size(large.path)),
+  std::printf("K3GDXF%s, %.1f MB of DXF from %.1f MB of drawing, %llu polylines with %llu vertices, median of %d runs\n",
+              withTexts ? " with dimensions, labels and texts" : "", Megabytes(dxfBytes), Megabytes(std::filesystem::file_size(large.path)),
               static_cast<unsigned long long>(polylines), static_cast<unsigned long long>(vertices), kRounds);
   std::printf("  kwconv K3GDXF    %7.3f s (%.3f s CPU)  %6.1f MB/s of DXF, %.0f vertices/s\n", seconds,
               bench::Median(cpuTimes), Megabytes(dxfBytes) / seconds, static_cast<double>(vertices) / seconds);
   std::printf("  peak memory: %ld KB at %.1f MB, %ld KB at %.1f MB\n", peakLarge, Megabytes(dxfBytes),
               smallRun.peakKilobytes, Megabytes(smallBytes));
   std::fflush(stdout);
+  if (withTexts) return 0;
 
   const EzdxfRuns ezdxf = RunEzdxf(folder, polylines, vertices);
   std::printf("  ezdxf r12writer  %7.3f s               %6.1f MB/s of DXF, %.0f vertices/s (%.1f MB, peak %ld KB)\n",
