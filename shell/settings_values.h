@@ -1,9 +1,13 @@
 // What the parameter dialogs of both DXF programs share: the decimal comma,
-// the six value messages and the test of a field that must hold a number.
+// the number fields, the six value messages and the test of a field that
+// must hold a number.
 #pragma once
 
 #include <array>
+#include <string>
 #include <string_view>
+
+#include "shell/dialog.h"
 
 namespace kw {
 
@@ -12,6 +16,14 @@ class Shell;
 // Numbers are shown with it and accepted with it (a full stop is accepted
 // too).
 inline constexpr char kDecimalSeparator = ',';
+
+// A number field's text as it is read: its first 30 characters.
+std::string ParameterFieldText(const DialogControls& controls, int field);
+// A number as a field shows it: 30 characters wide at most, with the given
+// decimals and the decimal comma.
+std::string ParameterNumberText(double value, int decimals);
+// The number a field holds, or number_text::kNoValue.
+double ParameterFieldNumber(const DialogControls& controls, int field);
 
 // The value messages both programs carry, in their order. DXFK3G shows
 // "Fehlerhafte Eingabe." and "Ungültiges Blattformat.", K3GDXF only

@@ -15,22 +15,9 @@ namespace kw::dxfk3g {
 
 namespace {
 
-// Every number field is shown 30 characters wide and read up to 30.
-constexpr int kFieldWidth = 30;
-constexpr std::size_t kFieldLength = 30;
 constexpr int kSizeDecimals = 5;
 constexpr int kOtherUnitFactorDecimals = 8;
 constexpr int kFontWidthFactorDecimals = 2;
-
-std::string FieldText(const DialogControls& controls, int field) { return controls.Text(field).substr(0, kFieldLength); }
-
-std::string NumberText(double value, int decimals) {
-  return number_text::FormatNumber(value, kFieldWidth, decimals, kDecimalSeparator);
-}
-
-double FieldNumber(const DialogControls& controls, int field) {
-  return number_text::ParseNumber(FieldText(controls, field), kDecimalSeparator);
-}
 
 template <typename Texts, typename Text>
 std::vector<std::string> Rows(const Texts& entries, Text text) {
@@ -102,8 +89,8 @@ void CONV2EDITPARAM1MANAGE::ShowSizes(DialogControls& controls) const {
   SheetSize size{SheetWidth(settings), SheetHeight(settings)};
   if (format != kAnySheet && orientation != kAnyOrientation) size = ListedSheetSize(format, orientation);
   const double scale = sizeInInches_ ? kSheetInchesPerMillimetre : 1.0;
-  controls.SetText(param1::kWidth, NumberText(size.width * scale, kSizeDecimals));
-  controls.SetText(param1::kHeight, NumberText(size.height * scale, kSizeDecimals));
+  controls.SetText(param1::kWidth, ParameterNumberText(size.width * scale, kSizeDecimals));
+  controls.SetText(param1::kHeight, ParameterNumberText(size.height * scale, kSizeDecimals));
 }
 
 void CONV2EDITPARAM1MANAGE::CheckChoices(DialogControls& controls) const {
@@ -134,9 +121,9 @@ void CONV2EDITPARAM1MANAGE::Initialise(DialogControls& controls) {
   controls.SetListEntries(kOrigin, Rows(kOriginPlaces, [](const OriginPlace& place) { return place.text; }));
   controls.SetSelectedIndex(kOrigin, OriginPosition(settings));
 
-  controls.SetText(kOtherUnitFactor, NumberText(OtherUnitFactor(settings), kOtherUnitFactorDecimals));
+  controls.SetText(kOtherUnitFactor, ParameterNumberText(OtherUnitFactor(settings), kOtherUnitFactorDecimals));
   controls.SetText(kFontName, DecodeWindows1252(StandardFontName(settings)));
-  controls.SetText(kFontWidthFactor, NumberText(FontWidthFactor(settings), kFontWidthFactorDecimals));
+  controls.SetText(kFontWidthFactor, ParameterNumberText(FontWidthFactor(settings), kFontWidthFactorDecimals));
 
   controls.SelectAllText(kOtherUnitFactor);
   controls.SetFocus(kOtherUnitFactor);
@@ -207,7 +194,7 @@ void CONV2EDITPARAM1MANAGE::EditNotify(DialogControls& controls, int control, Ed
 
 bool CONV2EDITPARAM1MANAGE::TakeFreeSide(const DialogControls& controls, int field, bool (*allowed)(double),
                                          double& millimetres) {
-  millimetres = FieldNumber(controls, field);
+  millimetres = ParameterFieldNumber(controls, field);
   if (!CheckValue(shell_, millimetres)) return false;
   if (sizeInInches_) millimetres *= kSheetMillimetresPerInch;
   if (allowed(millimetres)) return true;
@@ -241,13 +228,13 @@ bool CONV2EDITPARAM1MANAGE::TakeFields(const DialogControls& controls) {
   SetOriginOffset(settings, place.x * SheetWidth(settings), place.y * SheetHeight(settings));
 
   // Any number is taken; an import uses it only when it is above 0.
-  const double otherUnitFactor = FieldNumber(controls, kOtherUnitFactor);
+  const double otherUnitFactor = ParameterFieldNumber(controls, kOtherUnitFactor);
   if (!CheckValue(shell_, otherUnitFactor)) return false;
   SetOtherUnitFactor(settings, otherUnitFactor);
 
   SetStandardFontName(settings, EncodeWindows1252(controls.Text(kFontName)));
 
-  const double fontWidthFactor = FieldNumber(controls, kFontWidthFactor);
+  const double fontWidthFactor = ParameterFieldNumber(controls, kFontWidthFactor);
   if (!CheckValue(shell_, fontWidthFactor)) return false;
   SetFontWidthFactor(settings, fontWidthFactor);
   return true;

@@ -10,21 +10,8 @@ namespace kw::k3gdxf {
 
 namespace {
 
-// Every number field is shown 30 characters wide and read up to 30.
-constexpr int kFieldWidth = 30;
-constexpr std::size_t kFieldLength = 30;
 constexpr int kPrecisionDecimals = 4;
 constexpr int kOtherUnitSizeDecimals = 8;
-
-std::string FieldText(const DialogControls& controls, int field) { return controls.Text(field).substr(0, kFieldLength); }
-
-std::string NumberText(double value, int decimals) {
-  return number_text::FormatNumber(value, kFieldWidth, decimals, kDecimalSeparator);
-}
-
-double FieldNumber(const DialogControls& controls, int field) {
-  return number_text::ParseNumber(FieldText(controls, field), kDecimalSeparator);
-}
 
 }  // namespace
 
@@ -64,9 +51,9 @@ void CONV2EDITPARAM1MANAGE::CheckUnit(DialogControls& controls) const {
 void CONV2EDITPARAM1MANAGE::Initialise(DialogControls& controls) {
   controls.SetCaption(caption_);
   const ConstBytes settings = working_.Data();
-  controls.SetText(param1::kPrecision, NumberText(Precision(settings), kPrecisionDecimals));
+  controls.SetText(param1::kPrecision, ParameterNumberText(Precision(settings), kPrecisionDecimals));
   controls.SetText(param1::kBufferSize, number_text::FormatLong(BufferSize(settings) / kKilobyte));
-  controls.SetText(param1::kOtherUnitSize, NumberText(OtherUnitSize(settings), kOtherUnitSizeDecimals));
+  controls.SetText(param1::kOtherUnitSize, ParameterNumberText(OtherUnitSize(settings), kOtherUnitSizeDecimals));
   CheckUnit(controls);
   controls.SelectAllText(param1::kPrecision);
   controls.SetFocus(param1::kPrecision);
@@ -87,7 +74,7 @@ void CONV2EDITPARAM1MANAGE::Cancel(DialogControls& controls) { controls.Close(pa
 
 bool CONV2EDITPARAM1MANAGE::TakeFields(const DialogControls& controls) {
   const Bytes settings = working_.Data();
-  const double precision = FieldNumber(controls, param1::kPrecision);
+  const double precision = ParameterFieldNumber(controls, param1::kPrecision);
   if (!CheckValue(shell_, precision)) return false;
   if (!PrecisionAllowed(precision)) {
     shell_.AlertBox(kPrecisionMessage, kLabelCancel, 0, 0, 1, DialogOwner::MainWindow);
@@ -95,7 +82,7 @@ bool CONV2EDITPARAM1MANAGE::TakeFields(const DialogControls& controls) {
   }
   SetPrecision(settings, precision);
 
-  const std::int32_t kilobytes = number_text::ParseLong(FieldText(controls, param1::kBufferSize));
+  const std::int32_t kilobytes = number_text::ParseLong(ParameterFieldText(controls, param1::kBufferSize));
   if (kilobytes == number_text::kNoLong) {
     shell_.AlertBox(kFaultyEntry, kLabelCancel, 0, 0, 1);
     return false;
@@ -107,7 +94,7 @@ bool CONV2EDITPARAM1MANAGE::TakeFields(const DialogControls& controls) {
   SetBufferSize(settings, kilobytes * kKilobyte);
 
   // A size of 0 or below is taken; the export then counts in millimetres.
-  const double otherUnitSize = FieldNumber(controls, param1::kOtherUnitSize);
+  const double otherUnitSize = ParameterFieldNumber(controls, param1::kOtherUnitSize);
   if (!CheckValue(shell_, otherUnitSize)) return false;
   SetOtherUnitSize(settings, otherUnitSize);
   return true;
