@@ -72,7 +72,7 @@ Bytes UnitWriter::AddBlock(std::int16_t type, std::size_t length) {
   return block;
 }
 
-void UnitWriter::AddPoint(std::int16_t type, double x, double y) {
+void UnitWriter::AddPointThroughBlock(std::int16_t type, double x, double y) {
   const Bytes block = AddBlock(type, block::kPointSize);
   SetF64(block, block::kPointX, x);
   SetF64(block, block::kPointY, y);

@@ -1,12 +1,16 @@
 // Builds one unit of a drawing body or a library at a time in a fixed
 // buffer: the head first, then the data blocks, each behind the last.
 //
+// Every byte of a unit is written here (blocks start zeroed), so the buffer
+// may hold anything before: a target's write buffer serves as well.
+//
 // The buffer is never overrun. A block that would not fit marks the unit as
 // too large; from then on nothing more is stored, and the blocks handed out
 // are a scratch area, so a builder can be written as a straight sequence of
 // calls and ask Fits() once at the end.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -39,7 +43,21 @@ class UnitWriter {
   // A block of `length` bytes with its length and type set and the rest
   // zeroed; the caller fills it at offsets counted from the block's start.
   Bytes AddBlock(std::int16_t type, std::size_t length);
-  void AddPoint(std::int16_t type, double x, double y);
+  // Paths add points by the hundred: a point that fits is made up aside and
+  // copied in at once; only one that does not goes the way of AddBlock.
+  void AddPoint(std::int16_t type, double x, double y) {
+    if (!fits_ || buffer_.size() - length_ < block::kPointSize) {
+      AddPointThroughBlock(type, x, y);
+      return;
+    }
+    std::array<std::uint8_t, block::kPointSize> point;
+    SetU16(point, kBlockLength, static_cast<std::uint16_t>(block::kPointSize));
+    SetI16(point, kBlockType, type);
+    SetF64(point, block::kPointX, x);
+    SetF64(point, block::kPointY, y);
+    std::copy_n(point.begin(), point.size(), buffer_.begin() + static_cast<std::ptrdiff_t>(length_));
+    length_ += block::kPointSize;
+  }
   void AddReal(std::int16_t type, double value);
   void AddTwoReals(std::int16_t type, double first, double second);
   void AddFourWords(std::int16_t type, std::int16_t w0, std::int16_t w1, std::int16_t w2, std::int16_t w3);
@@ -60,6 +78,7 @@ class UnitWriter {
  private:
   // Room for `size` more bytes; marks the unit too large when there is none.
   bool Reserve(std::size_t size);
+  void AddPointThroughBlock(std::int16_t type, double x, double y);
   // Starts a unit whose head of `headSize` bytes is zero but for its length
   // and kind; empty when the head does not fit.
   Bytes StartUnit(UnitKind kind, std::size_t headSize);

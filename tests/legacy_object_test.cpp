@@ -37,8 +37,9 @@ Converted Convert(const LegacyObject& object) {
   const ByteString record = testkit::BuildLegacyObject(object);
   std::vector<std::uint8_t> buffer(kUnitBufferSize);
   UnitWriter writer(buffer);
+  legacy::EllipseWalks walks;
   Converted result;
-  result.converted = BuildLegacyUnit(legacy::LegacyObject(record), writer);
+  result.converted = BuildLegacyUnit(legacy::LegacyObject(record), writer, walks);
   result.fits = writer.Fits();
   if (!result.converted || !result.fits) return result;
   result.bytes.assign(writer.Unit().begin(), writer.Unit().end());
