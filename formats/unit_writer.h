@@ -43,20 +43,29 @@ class UnitWriter {
   // A block of `length` bytes with its length and type set and the rest
   // zeroed; the caller fills it at offsets counted from the block's start.
   Bytes AddBlock(std::int16_t type, std::size_t length);
-  // Paths add points by the hundred: a point that fits is made up aside and
-  // copied in at once; only one that does not goes the way of AddBlock.
+  // Paths add points by the hundred: a point that fits is written at once;
+  // only one that does not goes the way of AddBlock.
   void AddPoint(std::int16_t type, double x, double y) {
     if (!fits_ || buffer_.size() - length_ < block::kPointSize) {
       AddPointThroughBlock(type, x, y);
       return;
     }
+    SetPoint(buffer_.subspan(length_, block::kPointSize), 0, type, x, y);
+    length_ += block::kPointSize;
+  }
+  // Room for `count` point blocks at once, for a path that has them all at
+  // hand; SetPoint fills each. Empty where they would not all fit: nothing is
+  // taken then, and the points are to be added one by one.
+  Bytes AddPointRun(std::size_t count);
+  // Point block `index` of a run: made up aside and copied in whole.
+  static void SetPoint(Bytes run, std::size_t index, std::int16_t type, double x, double y) {
     std::array<std::uint8_t, block::kPointSize> point;
     SetU16(point, kBlockLength, static_cast<std::uint16_t>(block::kPointSize));
     SetI16(point, kBlockType, type);
     SetF64(point, block::kPointX, x);
     SetF64(point, block::kPointY, y);
-    std::copy_n(point.begin(), point.size(), buffer_.begin() + static_cast<std::ptrdiff_t>(length_));
-    length_ += block::kPointSize;
+    CheckField(run.size(), index * block::kPointSize, block::kPointSize);
+    std::copy_n(point.begin(), point.size(), run.begin() + static_cast<std::ptrdiff_t>(index * block::kPointSize));
   }
   void AddReal(std::int16_t type, double value);
   void AddTwoReals(std::int16_t type, double first, double second);
@@ -88,8 +97,9 @@ class UnitWriter {
   std::size_t textStart_ = 0;
   bool fits_ = true;
   // Stands in for a block that did not fit: the largest fixed block is a
-  // text style.
-  std::array<std::uint8_t, text_style::kTextStyleSize> scratch_{};
+  // text style. Left unset: a writer is made per unit, and AddBlock zeroes
+  // what it hands out.
+  std::array<std::uint8_t, text_style::kTextStyleSize> scratch_;
 };
 
 }  // namespace kw

@@ -5,6 +5,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "CONVERT/legacy/ellipse_walks.h"
@@ -30,9 +31,11 @@ std::vector<std::uint64_t> Expected(const ParameterWalk& walk) {
 
 std::vector<std::uint64_t> Walked(EllipseWalks& walks, const ParameterWalk& walk) {
   std::vector<std::uint64_t> bits;
-  walks.Walk(walk, [&](CosineSine value) {
-    bits.push_back(std::bit_cast<std::uint64_t>(value.cosine));
-    bits.push_back(std::bit_cast<std::uint64_t>(value.sine));
+  walks.Walk(walk, [&](std::span<const CosineSine> values) {
+    for (const CosineSine value : values) {
+      bits.push_back(std::bit_cast<std::uint64_t>(value.cosine));
+      bits.push_back(std::bit_cast<std::uint64_t>(value.sine));
+    }
   });
   return bits;
 }

@@ -15,6 +15,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 
 namespace kw::legacy {
 
@@ -32,26 +33,28 @@ struct CosineSine {
 
 class EllipseWalks {
  public:
-  // Calls visit(CosineSine) for each parameter of the walk, `from` first.
+  // Calls visit(std::span<const CosineSine>) with the cosines and sines of
+  // the walk's parameters in order, `from` first: at once for a kept walk or
+  // one just computed, in pieces for one too long to be kept.
   template <typename Visit>
   void Walk(const ParameterWalk& walk, Visit visit) {
     if (const Kept* kept = Find(walk)) {
-      for (std::size_t i = 0; i < kept->count; ++i) visit(kept->values[i]);
+      visit(std::span<const CosineSine>(kept->values.data(), kept->count));
       return;
     }
     Kept& fresh = Replace(walk);
-    bool fits = true;
-    for (double t = walk.from;;) {
-      const CosineSine value{std::cos(t), std::sin(t)};
-      if (fresh.count < kLongestKept)
-        fresh.values[fresh.count++] = value;
-      else
-        fits = false;
-      visit(value);
-      t = walk.ascending ? t + walk.step : t - walk.step;
-      if (!(walk.ascending ? t < walk.bound : t > walk.bound)) break;
+    double t = walk.from;
+    for (bool more = true, whole = true; more; whole = false) {
+      std::size_t count = 0;
+      while (more && count < kLongestKept) {
+        fresh.values[count++] = {std::cos(t), std::sin(t)};
+        t = walk.ascending ? t + walk.step : t - walk.step;
+        more = walk.ascending ? t < walk.bound : t > walk.bound;
+      }
+      fresh.count = count;
+      fresh.complete = whole && !more;
+      visit(std::span<const CosineSine>(fresh.values.data(), count));
     }
-    fresh.complete = fits;
   }
 
  private:

@@ -48,13 +48,21 @@ Ellipse InnerEllipse(const LegacyObject& record) {
 }
 
 // The points of `ellipse` along the walk, the first of type `firstType`,
-// the others line points.
+// the others line points; each piece of the walk in one run of blocks where
+// it fits.
 void AddWalk(UnitWriter& writer, EllipseWalks& walks, const Ellipse& ellipse, const ParameterWalk& walk,
              std::int16_t firstType) {
   std::int16_t type = firstType;
-  walks.Walk(walk, [&](CosineSine value) {
-    AddPoint(writer, type, ellipse.AtCosineSine(value.cosine, value.sine));
-    type = block::kLineTo;
+  walks.Walk(walk, [&](std::span<const CosineSine> values) {
+    const Bytes run = writer.AddPointRun(values.size());
+    for (std::size_t i = 0; i < values.size(); ++i) {
+      const Point point = ellipse.AtCosineSine(values[i].cosine, values[i].sine);
+      if (run.empty())
+        AddPoint(writer, type, point);
+      else
+        UnitWriter::SetPoint(run, i, type, point.x, point.y);
+      type = block::kLineTo;
+    }
   });
 }
 
