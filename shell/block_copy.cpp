@@ -110,19 +110,23 @@ BlockMove MoveBlock(const CopyPipe& pipe, BinaryFile& source, BinaryFile& target
 // source, with a head of another length in front, the kernel's own file copy
 // writes most pages in two pieces; a large pipe hands over many pages at a
 // time and they are written whole.) NotPossible where the two files do not
-// allow it: the caller then copies what is left.
-KernelCopy CopyInKernel(Shell& shell, BinaryFile& source, BinaryFile& target, Bytes buffer) {
+// allow it: the caller then copies what is left, and `begun` says how much
+// of the first block has been written already.
+KernelCopy CopyInKernel(Shell& shell, BinaryFile& source, BinaryFile& target, Bytes buffer, std::size_t& begun) {
   if (source.HasReadAhead() || !target.Flush()) return KernelCopy::NotPossible;
   const CopyPipe pipe;
   if (!pipe.IsOpen()) return KernelCopy::NotPossible;
   for (bool first = true;; first = false) {
     const BlockMove move = MoveBlock(pipe, source, target, buffer, first);
     if (move.state == KernelCopy::ReadFailed || move.state == KernelCopy::WriteFailed) return move.state;
+    if (move.state == KernelCopy::NotPossible) {
+      begun = move.copied;
+      return move.state;
+    }
     if (move.copied > 0) {
       shell.AddUnits(static_cast<std::int64_t>(move.copied));
       shell.PumpTimer();
     }
-    if (move.state == KernelCopy::NotPossible) return move.state;
     if (move.ended) return KernelCopy::Done;
   }
 }
@@ -130,19 +134,23 @@ KernelCopy CopyInKernel(Shell& shell, BinaryFile& source, BinaryFile& target, By
 }  // namespace
 
 ConversionStatus CopyRemainingBytes(Shell& shell, BinaryFile& source, BinaryFile& target, Bytes buffer) {
-  switch (CopyInKernel(shell, source, target, buffer)) {
+  std::size_t begun = 0;
+  switch (CopyInKernel(shell, source, target, buffer, begun)) {
     case KernelCopy::Done: return ConversionStatus::None;
     case KernelCopy::ReadFailed: return ConversionStatus::SourceFaulty;
     case KernelCopy::WriteFailed: return ConversionStatus::WriteError;
     case KernelCopy::NotPossible: break;
   }
   for (;;) {
-    const std::optional<std::size_t> count = source.ReadSome(buffer);
+    const std::optional<std::size_t> count = source.ReadSome(buffer.first(buffer.size() - begun));
     if (!count) return ConversionStatus::SourceFaulty;
+    if (*count > 0 && !target.WriteExact(buffer.first(*count))) return ConversionStatus::WriteError;
+    if (begun + *count > 0) {
+      shell.AddUnits(static_cast<std::int64_t>(begun + *count));
+      shell.PumpTimer();
+    }
+    begun = 0;
     if (*count == 0) return ConversionStatus::None;
-    if (!target.WriteExact(buffer.first(*count))) return ConversionStatus::WriteError;
-    shell.AddUnits(static_cast<std::int64_t>(*count));
-    shell.PumpTimer();
   }
 }
 
