@@ -28,12 +28,6 @@ double ChordCentreRatio(Point c, Point q1, Point q2) {
   return (dx * ey - dy * ex) / (dx * dx + dy * dy);
 }
 
-Point Ellipse::At(double t) const { return AtCosineSine(std::cos(t), std::sin(t)); }
-
-Point Ellipse::AtCosineSine(double cosine, double sine) const {
-  return {centre.x + cosine * cosineAxis.x + sine * sineAxis.x, centre.y + cosine * cosineAxis.y + sine * sineAxis.y};
-}
-
 double Ellipse::Turn() const { return cosineAxis.x * sineAxis.y - cosineAxis.y * sineAxis.x; }
 
 double Ellipse::ParameterOf(Point q) const {

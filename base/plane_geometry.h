@@ -7,6 +7,8 @@
 // part of the result.
 #pragma once
 
+#include <cmath>
+
 namespace kw {
 
 inline constexpr double kPi = 3.141592653589793;
@@ -45,11 +47,14 @@ struct Ellipse {
   Point cosineAxis;
 
   // The point at parameter t: AtCosineSine(cos t, sin t).
-  Point At(double t) const;
+  Point At(double t) const { return AtCosineSine(std::cos(t), std::sin(t)); }
 
   // The point c + cosine · cosineAxis + sine · sineAxis, for walkers that
-  // turn (cos t, sin t) by a recurrence instead of calling cos and sin.
-  Point AtCosineSine(double cosine, double sine) const;
+  // turn (cos t, sin t) by a recurrence instead of calling cos and sin, or
+  // that keep them for several ellipses.
+  Point AtCosineSine(double cosine, double sine) const {
+    return {centre.x + cosine * cosineAxis.x + sine * sineAxis.x, centre.y + cosine * cosineAxis.y + sine * sineAxis.y};
+  }
 
   // The cross product cosineAxis × sineAxis: positive when the points run
   // counter-clockwise as t grows, negative when clockwise, 0 when the two

@@ -20,7 +20,9 @@ class TerminalUi : public ShellUi {
   void BeginBusy() override {}
   void EndBusy() override { ClearCounter(); }
   void Beep() override {}
-  bool TimerTickDue() override { return tick_.Due(); }
+  // Without a counter on the terminal no tick is ever needed, and the clock
+  // is not read at all.
+  bool TimerTickDue() override { return showCounter_ && tick_.Due(); }
   int RunDialog(const DialogTemplate& dialog, DialogProcedure& procedure) override;
 
  private:

@@ -31,6 +31,11 @@ inline constexpr bool kLittleEndianHost = std::endian::native == std::endian::li
 
 inline std::uint16_t GetU16(ConstBytes bytes, std::size_t offset) {
   CheckField(bytes.size(), offset, 2);
+  if constexpr (kLittleEndianHost) {
+    std::uint16_t value;
+    std::memcpy(&value, bytes.data() + offset, sizeof value);
+    return value;
+  }
   return static_cast<std::uint16_t>(bytes[offset] | (bytes[offset + 1] << 8));
 }
 
@@ -40,6 +45,11 @@ inline std::int16_t GetI16(ConstBytes bytes, std::size_t offset) {
 
 inline std::uint32_t GetU32(ConstBytes bytes, std::size_t offset) {
   CheckField(bytes.size(), offset, 4);
+  if constexpr (kLittleEndianHost) {
+    std::uint32_t value;
+    std::memcpy(&value, bytes.data() + offset, sizeof value);
+    return value;
+  }
   return static_cast<std::uint32_t>(bytes[offset]) | (static_cast<std::uint32_t>(bytes[offset + 1]) << 8) |
          (static_cast<std::uint32_t>(bytes[offset + 2]) << 16) | (static_cast<std::uint32_t>(bytes[offset + 3]) << 24);
 }
@@ -58,6 +68,10 @@ inline double GetF64(ConstBytes bytes, std::size_t offset) {
 
 inline void SetU16(Bytes bytes, std::size_t offset, std::uint16_t value) {
   CheckField(bytes.size(), offset, 2);
+  if constexpr (kLittleEndianHost) {
+    std::memcpy(bytes.data() + offset, &value, sizeof value);
+    return;
+  }
   bytes[offset] = static_cast<std::uint8_t>(value & 0xFF);
   bytes[offset + 1] = static_cast<std::uint8_t>(value >> 8);
 }
@@ -68,6 +82,10 @@ inline void SetI16(Bytes bytes, std::size_t offset, std::int16_t value) {
 
 inline void SetU32(Bytes bytes, std::size_t offset, std::uint32_t value) {
   CheckField(bytes.size(), offset, 4);
+  if constexpr (kLittleEndianHost) {
+    std::memcpy(bytes.data() + offset, &value, sizeof value);
+    return;
+  }
   for (std::size_t i = 0; i < 4; ++i) bytes[offset + i] = static_cast<std::uint8_t>(value >> (8 * i));
 }
 

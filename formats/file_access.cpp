@@ -74,22 +74,17 @@ BinaryFile BinaryFile::OpenForReading(const std::string& path, ReadPattern patte
   BinaryFile file(OpenSource(path));
   // Readers of many small records would pay a system call per field.
   if (file.IsOpen() && pattern == ReadPattern::Records)
-    file.readAhead_ = std::make_unique<std::uint8_t[]>(kReadAheadSize);
+    file.readAhead_ = std::make_unique_for_overwrite<std::uint8_t[]>(kReadAheadSize);
   return file;
 }
 
 BinaryFile BinaryFile::ForWriting(int descriptor, std::size_t writeBufferSize) {
   BinaryFile file(descriptor);
   if (file.IsOpen() && writeBufferSize > 0) {
-    file.writeBehind_ = std::make_unique<std::uint8_t[]>(writeBufferSize);
+    file.writeBehind_ = std::make_unique_for_overwrite<std::uint8_t[]>(writeBufferSize);
     file.writeCapacity_ = writeBufferSize;
   }
   return file;
-}
-
-bool BinaryFile::ReadExact(Bytes bytes) {
-  const std::optional<std::size_t> count = ReadSome(bytes);
-  return count && *count == bytes.size();
 }
 
 std::optional<std::size_t> BinaryFile::ReadFromFile(Bytes bytes) {
@@ -173,6 +168,12 @@ bool BinaryFile::WriteExact(ConstBytes bytes) {
   std::copy(bytes.begin(), bytes.end(), writeBehind_.get() + writeFill_);
   writeFill_ += bytes.size();
   return true;
+}
+
+Bytes BinaryFile::WriteRoom(std::size_t size) {
+  if (descriptor_ < 0 || writeFailed_ || size > writeCapacity_) return {};
+  if (writeCapacity_ - writeFill_ < size && !Flush()) return {};
+  return Bytes(writeBehind_.get() + writeFill_, size);
 }
 
 bool BinaryFile::Flush() {

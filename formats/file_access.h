@@ -5,6 +5,7 @@
 // temporary file.
 #pragma once
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <memory>
@@ -42,7 +43,29 @@ class BinaryFile {
   int Descriptor() const { return descriptor_; }
 
   // Reads exactly bytes.size() bytes; false on a short read or an error.
-  bool ReadExact(Bytes bytes);
+  // Records are mostly served whole from the read-ahead buffer, at once.
+  bool ReadExact(Bytes bytes) {
+    if (!bytes.empty() && bytes.size() <= readEnd_ - readPosition_) {
+      std::copy_n(readAhead_.get() + readPosition_, bytes.size(), bytes.begin());
+      readPosition_ += bytes.size();
+      return true;
+    }
+    const std::optional<std::size_t> count = ReadSome(bytes);
+    return count && *count == bytes.size();
+  }
+  // The next `size` bytes seen in place, where the read-ahead buffer holds
+  // them whole; empty where it does not (or for a size of 0). Peek leaves
+  // them unread, ReadInPlace counts them as read. They stay valid until the
+  // next read.
+  ConstBytes Peek(std::size_t size) const {
+    if (size == 0 || size > readEnd_ - readPosition_) return {};
+    return ConstBytes(readAhead_.get() + readPosition_, size);
+  }
+  ConstBytes ReadInPlace(std::size_t size) {
+    const ConstBytes bytes = Peek(size);
+    readPosition_ += bytes.size();
+    return bytes;
+  }
   // Reads up to bytes.size() bytes; the count read, or nothing on an error.
   // A count of 0 means the end of the file.
   std::optional<std::size_t> ReadSome(Bytes bytes);
@@ -55,6 +78,14 @@ class BinaryFile {
   // Writes all bytes (into the write buffer where there is one); false on a
   // short write or an error. Once a write has failed, every later one fails.
   bool WriteExact(ConstBytes bytes);
+  // Room for `size` bytes behind what the write buffer holds, for a writer
+  // that builds its bytes in place instead of copying them in; the buffered
+  // bytes are written first when less room is left. Empty when the buffer
+  // is smaller than `size` or a write has failed. Bytes built there count
+  // as written only through KeepWritten.
+  Bytes WriteRoom(std::size_t size);
+  // Takes the first `count` bytes of the room just handed out as written.
+  void KeepWritten(std::size_t count) { writeFill_ += count; }
   // Writes what the write buffer holds; false when that write fails.
   bool Flush();
   // True when bytes read ahead wait in the read buffer (a copy of the rest

@@ -9,14 +9,22 @@ HeadResult ReadLegacyHead(BinaryFile& file, Bytes head, FileKind expected) {
   return HeadResult::Ok;
 }
 
-RecordResult ReadLegacyObject(BinaryFile& file, Bytes buffer) {
+RecordResult ReadLegacyObject(BinaryFile& file, Bytes buffer, ConstBytes& record) {
+  const auto inBounds = [&buffer](std::int32_t recordSize) {
+    return recordSize >= static_cast<std::int32_t>(object::kHeadSize) &&
+           recordSize <= static_cast<std::int32_t>(std::min(buffer.size(), object::kBufferSize));
+  };
+  // Most records lie whole in the read-ahead buffer and are not copied.
+  if (const ConstBytes head = file.Peek(object::kHeadSize); !head.empty() && inBounds(RecordSize(head))) {
+    record = file.ReadInPlace(static_cast<std::size_t>(RecordSize(head)));
+    if (!record.empty()) return RecordResult::Ok;
+  }
   if (!file.ReadExact(buffer.first(object::kHeadSize))) return RecordResult::Short;
   const std::int32_t recordSize = RecordSize(buffer);
-  if (recordSize < static_cast<std::int32_t>(object::kHeadSize) ||
-      recordSize > static_cast<std::int32_t>(std::min(buffer.size(), object::kBufferSize)))
-    return RecordResult::OutOfBounds;
+  if (!inBounds(recordSize)) return RecordResult::OutOfBounds;
   const auto size = static_cast<std::size_t>(recordSize);
   if (!file.ReadExact(buffer.subspan(object::kHeadSize, size - object::kHeadSize))) return RecordResult::Short;
+  record = buffer.first(size);
   return RecordResult::Ok;
 }
 

@@ -202,10 +202,12 @@ HeadResult ReadLegacyHead(BinaryFile& file, Bytes head, FileKind expected);
 
 enum class RecordResult { Ok, Short, OutOfBounds };
 
-// Reads one LegacyObject into `buffer` (at least 40000 bytes): its 90-byte
-// head, then the rest its RecordSize names. A RecordSize below 90 or beyond
-// the buffer is out of bounds, never read.
-RecordResult ReadLegacyObject(BinaryFile& file, Bytes buffer);
+// Reads one LegacyObject: its 90-byte head, then the rest its RecordSize
+// names. A RecordSize below 90 or beyond the buffer is out of bounds, never
+// read. `record` is set to the record's bytes: seen in place where they lie
+// whole in the file's read-ahead buffer (valid until the next read), else
+// read into `buffer` (at least 40000 bytes).
+RecordResult ReadLegacyObject(BinaryFile& file, Bytes buffer, ConstBytes& record);
 
 // Reads one SymbolHead into `head` (200 bytes). A RecordSize that does not
 // even cover the head itself is out of bounds.

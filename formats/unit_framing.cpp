@@ -54,8 +54,8 @@ FramingFault UnitFramingReader::ReadUnit() {
   return fault;
 }
 
-std::string UnitFramingReader::BlkName() const {
-  return GetText(*buffer_, kUnitPrefixSize + kBlkName, kBlkNameSize);
+std::string_view UnitFramingReader::BlkName() const {
+  return TextIn(*buffer_, kUnitPrefixSize + kBlkName, kBlkNameSize);
 }
 
 }  // namespace kw

@@ -16,6 +16,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <string_view>
 
 #include "formats/byte_fields.h"
 #include "formats/entity_record.h"
@@ -52,8 +53,9 @@ class UnitFramingReader {
 
   // The kind number of the unit just read.
   std::uint16_t Kind() const { return kind_; }
-  // The name of the BLK unit just read; bytes beyond a short head count as zero.
-  std::string BlkName() const;
+  // The name of the BLK unit just read, seen in the buffer until the next
+  // read; bytes beyond a short head count as zero.
+  std::string_view BlkName() const;
 
  private:
   BinaryFile& file_;

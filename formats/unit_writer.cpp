@@ -72,7 +72,14 @@ Bytes UnitWriter::AddBlock(std::int16_t type, std::size_t length) {
   return block;
 }
 
-void UnitWriter::AddPoint(std::int16_t type, double x, double y) {
+Bytes UnitWriter::AddPointRun(std::size_t count) {
+  if (!fits_ || count > (buffer_.size() - length_) / block::kPointSize) return {};
+  const Bytes run = buffer_.subspan(length_, count * block::kPointSize);
+  length_ += run.size();
+  return run;
+}
+
+void UnitWriter::AddPointThroughBlock(std::int16_t type, double x, double y) {
   const Bytes block = AddBlock(type, block::kPointSize);
   SetF64(block, block::kPointX, x);
   SetF64(block, block::kPointY, y);

@@ -1,12 +1,16 @@
 // Builds one unit of a drawing body or a library at a time in a fixed
 // buffer: the head first, then the data blocks, each behind the last.
 //
+// Every byte of a unit is written here (blocks start zeroed), so the buffer
+// may hold anything before: a target's write buffer serves as well.
+//
 // The buffer is never overrun. A block that would not fit marks the unit as
 // too large; from then on nothing more is stored, and the blocks handed out
 // are a scratch area, so a builder can be written as a straight sequence of
 // calls and ask Fits() once at the end.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -39,7 +43,30 @@ class UnitWriter {
   // A block of `length` bytes with its length and type set and the rest
   // zeroed; the caller fills it at offsets counted from the block's start.
   Bytes AddBlock(std::int16_t type, std::size_t length);
-  void AddPoint(std::int16_t type, double x, double y);
+  // Paths add points by the hundred: a point that fits is written at once;
+  // only one that does not goes the way of AddBlock.
+  void AddPoint(std::int16_t type, double x, double y) {
+    if (!fits_ || buffer_.size() - length_ < block::kPointSize) {
+      AddPointThroughBlock(type, x, y);
+      return;
+    }
+    SetPoint(buffer_.subspan(length_, block::kPointSize), 0, type, x, y);
+    length_ += block::kPointSize;
+  }
+  // Room for `count` point blocks at once, for a path that has them all at
+  // hand; SetPoint fills each. Empty where they would not all fit: nothing is
+  // taken then, and the points are to be added one by one.
+  Bytes AddPointRun(std::size_t count);
+  // Point block `index` of a run: made up aside and copied in whole.
+  static void SetPoint(Bytes run, std::size_t index, std::int16_t type, double x, double y) {
+    std::array<std::uint8_t, block::kPointSize> point;
+    SetU16(point, kBlockLength, static_cast<std::uint16_t>(block::kPointSize));
+    SetI16(point, kBlockType, type);
+    SetF64(point, block::kPointX, x);
+    SetF64(point, block::kPointY, y);
+    CheckField(run.size(), index * block::kPointSize, block::kPointSize);
+    std::copy_n(point.begin(), point.size(), run.begin() + static_cast<std::ptrdiff_t>(index * block::kPointSize));
+  }
   void AddReal(std::int16_t type, double value);
   void AddTwoReals(std::int16_t type, double first, double second);
   void AddFourWords(std::int16_t type, std::int16_t w0, std::int16_t w1, std::int16_t w2, std::int16_t w3);
@@ -60,6 +87,7 @@ class UnitWriter {
  private:
   // Room for `size` more bytes; marks the unit too large when there is none.
   bool Reserve(std::size_t size);
+  void AddPointThroughBlock(std::int16_t type, double x, double y);
   // Starts a unit whose head of `headSize` bytes is zero but for its length
   // and kind; empty when the head does not fit.
   Bytes StartUnit(UnitKind kind, std::size_t headSize);
@@ -69,8 +97,9 @@ class UnitWriter {
   std::size_t textStart_ = 0;
   bool fits_ = true;
   // Stands in for a block that did not fit: the largest fixed block is a
-  // text style.
-  std::array<std::uint8_t, text_style::kTextStyleSize> scratch_{};
+  // text style. Left unset: a writer is made per unit, and AddBlock zeroes
+  // what it hands out.
+  std::array<std::uint8_t, text_style::kTextStyleSize> scratch_;
 };
 
 }  // namespace kw

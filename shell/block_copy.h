@@ -18,7 +18,8 @@ inline constexpr std::size_t kCopyBlockSize = std::size_t{1} << 20;
 inline constexpr SequencePolicy kBlockCopyPolicy{};
 
 // Copies the source to its end into the target: inside the operating system
-// where the two files allow it, else through the buffer, block by block.
+// where the two files allow it, else through `buffer` (kCopyBlockSize bytes),
+// block by block.
 // Every byte written is added to the unit count and a due timer tick redraws
 // the counter. A read error is a faulty source, a short write a write error.
 ConversionStatus CopyRemainingBytes(Shell& shell, BinaryFile& source, BinaryFile& target, Bytes buffer);

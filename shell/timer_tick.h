@@ -2,6 +2,8 @@
 // event loop does: a tick is due when a period has passed since the last one.
 #pragma once
 
+#include <time.h>
+
 #include <chrono>
 
 namespace kw {
@@ -12,14 +14,27 @@ class TimerTick {
  public:
   // True once per elapsed period; taking it starts the next period.
   bool Due() {
-    const auto now = std::chrono::steady_clock::now();
+    const std::chrono::nanoseconds now = Now();
     if (now - last_ < kTimerPeriod) return false;
     last_ = now;
     return true;
   }
 
  private:
-  std::chrono::steady_clock::time_point last_ = std::chrono::steady_clock::now();
+  // Conversions ask once per object: where there is a coarse monotonic clock
+  // it is read instead of the precise one, for a fraction of the cost. Its
+  // resolution of a few milliseconds is nothing against the period.
+  static std::chrono::nanoseconds Now() {
+#ifdef CLOCK_MONOTONIC_COARSE
+    timespec time{};
+    ::clock_gettime(CLOCK_MONOTONIC_COARSE, &time);
+    return std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec);
+#else
+    return std::chrono::steady_clock::now().time_since_epoch();
+#endif
+  }
+
+  std::chrono::nanoseconds last_ = Now();
 };
 
 }  // namespace kw

@@ -1,7 +1,11 @@
 #include "formats/file_access.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "formats/legacy_file.h"
 #include "testkit/temp_folder.h"
 
 namespace kw {
@@ -38,6 +42,55 @@ TEST(BinaryFile, RecordAndBlockReadersDeliverTheSameBytes) {
     ASSERT_TRUE(file.ReadExact(tail));
     EXPECT_EQ(tail[3], content.back());
   }
+}
+
+// Legacy records are seen in place where they lie whole in the read-ahead
+// buffer and copied where they cross one of its refills: the same bytes
+// either way, and a file that ends inside a record is short.
+TEST(BinaryFile, LegacyRecordsInPlaceOrCopiedAreTheirBytes) {
+  std::vector<std::vector<std::uint8_t>> records;
+  std::vector<std::uint8_t> content;
+  for (std::size_t k = 0; content.size() < 300000; k = (k + 37) % 300) {
+    std::vector<std::uint8_t> record(legacy::object::kHeadSize + legacy::slot::kSize * k);
+    for (std::size_t i = 0; i < record.size(); ++i) record[i] = static_cast<std::uint8_t>(i * 13 + records.size());
+    SetU32(record, legacy::object::kRecordSize, static_cast<std::uint32_t>(record.size()));
+    content.insert(content.end(), record.begin(), record.end());
+    records.push_back(std::move(record));
+  }
+  content.resize(content.size() - 1);
+  testkit::TempFolder folder;
+  testkit::WriteFileBytes(folder / "records", content);
+
+  BinaryFile file = BinaryFile::OpenForReading(folder / "records", ReadPattern::Records);
+  std::vector<std::uint8_t> buffer(legacy::object::kBufferSize);
+  for (std::size_t n = 0; n + 1 < records.size(); ++n) {
+    ConstBytes record;
+    ASSERT_EQ(legacy::ReadLegacyObject(file, buffer, record), legacy::RecordResult::Ok) << n;
+    ASSERT_TRUE(std::equal(record.begin(), record.end(), records[n].begin(), records[n].end())) << n;
+  }
+  ConstBytes last;
+  EXPECT_EQ(legacy::ReadLegacyObject(file, buffer, last), legacy::RecordResult::Short);
+}
+
+// A writer that builds in the write buffer gets room behind what it holds;
+// what it keeps is written in order with the rest.
+TEST(BinaryFile, WriteRoomBuildsInPlace) {
+  testkit::TempFolder folder;
+  BinaryFile file = BinaryFile::ForWriting(::open((folder / "out").c_str(), O_WRONLY | O_CREAT, 0644), 100);
+  const std::vector<std::uint8_t> head(30, 1);
+  ASSERT_TRUE(file.WriteExact(head));
+  const Bytes room = file.WriteRoom(80);  // not behind the 30 bytes: they go out first
+  ASSERT_EQ(room.size(), 80u);
+  std::fill(room.begin(), room.end(), std::uint8_t{2});
+  file.KeepWritten(50);
+  EXPECT_TRUE(file.WriteRoom(101).empty());
+  ASSERT_TRUE(file.WriteExact(std::vector<std::uint8_t>(5, 3)));
+  ASSERT_TRUE(file.Close());
+
+  std::vector<std::uint8_t> expected(30, 1);
+  expected.insert(expected.end(), 50, 2);
+  expected.insert(expected.end(), 5, 3);
+  EXPECT_EQ(testkit::ReadFileBytes(folder / "out"), expected);
 }
 
 }  // namespace

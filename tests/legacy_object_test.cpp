@@ -37,8 +37,9 @@ Converted Convert(const LegacyObject& object) {
   const ByteString record = testkit::BuildLegacyObject(object);
   std::vector<std::uint8_t> buffer(kUnitBufferSize);
   UnitWriter writer(buffer);
+  legacy::EllipseWalks walks;
   Converted result;
-  result.converted = BuildLegacyUnit(legacy::LegacyObject(record), writer);
+  result.converted = BuildLegacyUnit(legacy::LegacyObject(record), writer, walks);
   result.fits = writer.Fits();
   if (!result.converted || !result.fits) return result;
   result.bytes.assign(writer.Unit().begin(), writer.Unit().end());
@@ -232,6 +233,24 @@ TEST(LegacyConversionTable, FixedUnitLengths) {
   };
   for (const Case& c : {Case{1, 76}, Case{15, 236}, Case{16, 156}, Case{50, 88}, Case{51, 140}})
     EXPECT_EQ(Convert(Find(c.type)).bytes.size(), c.length) << c.type;
+}
+
+// Units are built straight in the target's write buffer, over whatever it
+// held before: every byte of a unit must be written, whatever lay there.
+TEST(LegacyConversionTable, UnitsDoNotDependOnWhatTheBufferHeld) {
+  for (const LegacyObject& object : testkit::EveryLegacyObjectType()) {
+    const ByteString record = testkit::BuildLegacyObject(object);
+    std::vector<ByteString> units;
+    for (const int fill : {0x00, 0xA5, 0xFF}) {
+      std::vector<std::uint8_t> buffer(kUnitBufferSize, static_cast<std::uint8_t>(fill));
+      UnitWriter writer(buffer);
+      legacy::EllipseWalks walks;
+      BuildLegacyUnit(legacy::LegacyObject(record), writer, walks);
+      units.emplace_back(writer.Unit().begin(), writer.Unit().end());
+    }
+    EXPECT_EQ(units[1], units[0]) << object.type;
+    EXPECT_EQ(units[2], units[0]) << object.type;
+  }
 }
 
 // --- simple shapes ---------------------------------------------------------

@@ -68,5 +68,32 @@ TEST(UnitWriterHeads, HeadBeyondTheBufferDoesNotFit) {
   EXPECT_EQ(writer.Length(), 6u);
 }
 
+// Paths add points one at a time or as a run: the same blocks either way,
+// and a run that would overflow the buffer takes nothing.
+TEST(UnitWriterPoints, RunsGiveTheBlocksSinglePointsGive) {
+  const double xs[] = {1.5, -0.0, 1e300};
+  std::array<std::uint8_t, 6 + 3 * 20> single{};
+  UnitWriter one(single);
+  one.StartGeometry(1);
+  for (const double x : xs) one.AddPoint(2, x, -x);
+
+  std::array<std::uint8_t, 6 + 3 * 20> filled;
+  filled.fill(0xEE);
+  UnitWriter run(filled);
+  run.StartGeometry(1);
+  EXPECT_TRUE(run.AddPointRun(4).empty());
+  EXPECT_TRUE(run.Fits());
+  const Bytes blocks = run.AddPointRun(3);
+  ASSERT_EQ(blocks.size(), 60u);
+  for (std::size_t i = 0; i < 3; ++i) UnitWriter::SetPoint(blocks, i, 2, xs[i], -xs[i]);
+  EXPECT_EQ(Written(run), Written(one));
+  EXPECT_EQ(GetU16(Written(run), 6), 20u);
+  EXPECT_EQ(GetI16(Written(run), 8), 2);
+
+  // A point beyond the buffer marks the unit too large.
+  one.AddPoint(2, 0.0, 0.0);
+  EXPECT_FALSE(one.Fits());
+}
+
 }  // namespace
 }  // namespace kw

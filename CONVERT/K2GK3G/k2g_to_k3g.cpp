@@ -15,7 +15,9 @@ namespace {
 struct K2gToK3gBuffers {
   k2g::K2gHead drawing;
   K3gTableWriter k3gHead;
-  std::array<std::uint8_t, kCopyBlockSize> copyBlock{};
+  // Used only where the body cannot be copied inside the operating system:
+  // left unset, it takes no memory until then.
+  std::array<std::uint8_t, kCopyBlockSize> copyBlock;
 };
 
 ConversionStatus Upgrade(Shell& shell, BinaryFile& source, BinaryFile& target, K2gToK3gBuffers& buffers) {
@@ -32,7 +34,7 @@ ConversionStatus Upgrade(Shell& shell, BinaryFile& source, BinaryFile& target, K
 }  // namespace
 
 bool ConvertK2gToK3g(Shell& shell, const std::string& source, const std::string& target) {
-  const auto buffers = std::make_unique<K2gToK3gBuffers>();
+  const auto buffers = std::make_unique_for_overwrite<K2gToK3gBuffers>();
   return RunConversionSequence(shell, source, target, kBlockCopyPolicy, [&](BinaryFile& from, BinaryFile& to) {
     return Upgrade(shell, from, to, *buffers);
   });

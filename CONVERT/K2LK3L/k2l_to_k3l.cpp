@@ -13,7 +13,9 @@ namespace {
 struct K2lToK3lBuffers {
   library::Head release2{};
   library::Head release3{};
-  std::array<std::uint8_t, kCopyBlockSize> copyBlock{};
+  // Used only where the body cannot be copied inside the operating system:
+  // left unset, it takes no memory until then.
+  std::array<std::uint8_t, kCopyBlockSize> copyBlock;
 };
 
 ConversionStatus Upgrade(Shell& shell, BinaryFile& source, BinaryFile& target, K2lToK3lBuffers& buffers) {
@@ -31,7 +33,7 @@ ConversionStatus Upgrade(Shell& shell, BinaryFile& source, BinaryFile& target, K
 }  // namespace
 
 bool ConvertK2lToK3l(Shell& shell, const std::string& source, const std::string& target) {
-  const auto buffers = std::make_unique<K2lToK3lBuffers>();
+  const auto buffers = std::make_unique_for_overwrite<K2lToK3lBuffers>();
   return RunConversionSequence(shell, source, target, kBlockCopyPolicy, [&](BinaryFile& from, BinaryFile& to) {
     return Upgrade(shell, from, to, *buffers);
   });

@@ -25,10 +25,11 @@ constexpr double kLibraryValue2 = 1.4;
 
 // The buffers of one conversion, allocated once per file: the legacy head,
 // then each symbol head and object record in turn; the library head, then
-// each unit.
+// each unit; the walks along ellipses.
 struct LibraryBuffers {
   std::array<std::uint8_t, legacy::object::kBufferSize> objectBuffer{};
   std::array<std::uint8_t, kUnitBufferSize> outputBuffer{};
+  legacy::EllipseWalks walks;
 };
 
 // One conversion as a straight sequence of steps; once a step has failed the
@@ -115,20 +116,20 @@ class LibraryConversion {
     while (fault_ == ConversionStatus::None && symbolRemaining_ > 0) {
       const ConstBytes object = ReadSymbolObject();
       if (fault_ != ConversionStatus::None) return;
-      fault_ = legacy::ConvertLegacyObject(shell_, target_, object, buffers_.outputBuffer);
+      fault_ = legacy::ConvertLegacyObject(shell_, target_, object, buffers_.outputBuffer, buffers_.walks);
       shell_.PumpTimer();
     }
   }
 
   // The object record just read, its RecordSize taken off the symbol's count.
   ConstBytes ReadSymbolObject() {
-    if (legacy::ReadLegacyObject(source_, buffers_.objectBuffer) != legacy::RecordResult::Ok) {
+    ConstBytes record;
+    if (legacy::ReadLegacyObject(source_, buffers_.objectBuffer, record) != legacy::RecordResult::Ok) {
       fault_ = ConversionStatus::SourceFaulty;
       return {};
     }
-    const std::int32_t recordSize = legacy::RecordSize(buffers_.objectBuffer);
-    symbolRemaining_ -= recordSize;
-    return ConstBytes(buffers_.objectBuffer).first(static_cast<std::size_t>(recordSize));
+    symbolRemaining_ -= static_cast<std::int64_t>(record.size());
+    return record;
   }
 
   Shell& shell_;

@@ -17,11 +17,12 @@ namespace {
 
 // The buffers of one conversion, allocated once per file: the legacy head
 // and then each object record in turn; the release-2 head and then each
-// unit; the layer records.
+// unit; the layer records; the walks along ellipses.
 struct DrawingBuffers {
   std::array<std::uint8_t, object::kBufferSize> objectBuffer{};
   std::array<std::uint8_t, kUnitBufferSize> outputBuffer{};
   std::array<std::uint8_t, kLayerBlockSize> layers{};
+  EllipseWalks walks;
 };
 
 // One conversion as a straight sequence of steps; once a step has failed the
@@ -72,20 +73,20 @@ class DrawingConversion {
     while (fault_ == ConversionStatus::None && remainingBytes_ > 0) {
       const ConstBytes object = ReadLegacyObject();
       if (fault_ != ConversionStatus::None) return;
-      fault_ = ConvertLegacyObject(shell_, target_, object, buffers_.outputBuffer);
+      fault_ = ConvertLegacyObject(shell_, target_, object, buffers_.outputBuffer, buffers_.walks);
       shell_.PumpTimer();
     }
   }
 
   // The object record just read, its RecordSize taken off the count.
   ConstBytes ReadLegacyObject() {
-    if (legacy::ReadLegacyObject(source_, buffers_.objectBuffer) != RecordResult::Ok) {
+    ConstBytes record;
+    if (legacy::ReadLegacyObject(source_, buffers_.objectBuffer, record) != RecordResult::Ok) {
       fault_ = ConversionStatus::SourceFaulty;
       return {};
     }
-    const std::int32_t recordSize = RecordSize(buffers_.objectBuffer);
-    remainingBytes_ -= recordSize;
-    return ConstBytes(buffers_.objectBuffer).first(static_cast<std::size_t>(recordSize));
+    remainingBytes_ -= static_cast<std::int64_t>(record.size());
+    return record;
   }
 
   Shell& shell_;

@@ -91,7 +91,7 @@ void AddPoints(const LegacyObject& record, UnitWriter& writer) {
 
 // The data blocks of every type the conversion table names; false for a type
 // without a conversion.
-bool AddDataBlocks(const LegacyObject& record, UnitWriter& writer) {
+bool AddDataBlocks(const LegacyObject& record, UnitWriter& writer, EllipseWalks& walks) {
   const auto type = [&writer](ObjectType objectType) { writer.SetObjectType(objectType); };
   switch (record.Type()) {
     case LegacyType::Line:
@@ -132,8 +132,8 @@ bool AddDataBlocks(const LegacyObject& record, UnitWriter& writer) {
     case LegacyType::Ellipse: type(ObjectType::Ellipse); AddEllipseAxes(record, writer); return true;
     case LegacyType::EllipticArc: type(ObjectType::EllipticArc); AddEllipticArc(record, writer); return true;
     case LegacyType::EllipticSector: type(ObjectType::EllipticSector); AddEllipticArc(record, writer); return true;
-    case LegacyType::EllipticRing: WriteEllipticRing(record, writer); return true;
-    case LegacyType::EllipticRingSector: WriteEllipticRingSector(record, writer); return true;
+    case LegacyType::EllipticRing: WriteEllipticRing(record, writer, walks); return true;
+    case LegacyType::EllipticRingSector: WriteEllipticRingSector(record, writer, walks); return true;
     case LegacyType::SymmetricParabola: WriteSymmetricParabola(record, writer); return true;
     case LegacyType::ThreePointParabola: WriteThreePointParabola(record, writer); return true;
     case LegacyType::BezierPath: WriteBezierPath(record, writer); return true;
@@ -169,20 +169,27 @@ ObjectHead LegacyObjectHead(const LegacyObject& record) {
   return head;
 }
 
-bool BuildLegacyUnit(const LegacyObject& record, UnitWriter& writer) {
+bool BuildLegacyUnit(const LegacyObject& record, UnitWriter& writer, EllipseWalks& walks) {
   writer.StartObject(LegacyObjectHead(record));
-  if (!AddDataBlocks(record, writer)) return false;
+  if (!AddDataBlocks(record, writer, walks)) return false;
   writer.End();
   return true;
 }
 
-ConversionStatus ConvertLegacyObject(Shell& shell, BinaryFile& target, ConstBytes record, Bytes output) {
-  UnitWriter writer(output);
-  if (!BuildLegacyUnit(LegacyObject(record), writer)) return ConversionStatus::None;
+ConversionStatus ConvertLegacyObject(Shell& shell, BinaryFile& target, ConstBytes record, Bytes output,
+                                     EllipseWalks& walks) {
+  // The unit is built straight in the target's write buffer where that has
+  // room for one of the output buffer's size, else in the output buffer.
+  const Bytes room = target.WriteRoom(output.size());
+  UnitWriter writer(room.empty() ? output : room);
+  if (!BuildLegacyUnit(LegacyObject(record), writer, walks)) return ConversionStatus::None;
   // A unit beyond the output buffer (a polygon of thousands of corners)
   // cannot be a drawing the program wrote.
   if (!writer.Fits()) return ConversionStatus::SourceFaulty;
-  if (!target.WriteExact(writer.Unit())) return ConversionStatus::WriteError;
+  if (!room.empty())
+    target.KeepWritten(writer.Length());
+  else if (!target.WriteExact(writer.Unit()))
+    return ConversionStatus::WriteError;
   shell.AddUnits(1);
   return ConversionStatus::None;
 }

@@ -3,6 +3,7 @@
 // body, shared by KVGK2G, MPGK2G and KVLK2L.
 #pragma once
 
+#include "CONVERT/legacy/ellipse_walks.h"
 #include "shell/conversion_sequence.h"
 #include "formats/file_access.h"
 #include "formats/legacy_file.h"
@@ -24,12 +25,15 @@ std::int16_t MapLineStyle(std::uint16_t legacyStyle);
 // terminator block. False when the object has no conversion and nothing is
 // to be written (a type outside the catalogue, or a regular polygon with a
 // negative corner count). Whether the unit fitted is the writer's Fits().
-bool BuildLegacyUnit(const LegacyObject& record, UnitWriter& writer);
+// Elliptic rings and ring sectors take their cosines and sines from `walks`.
+bool BuildLegacyUnit(const LegacyObject& record, UnitWriter& writer, EllipseWalks& walks);
 
-// Converts the object in `record` and writes its unit to `target` in one
-// write, counting it in the unit count. A unit too large for `output` makes
-// the source faulty; a short write is a write error. Objects without a
-// conversion are passed over without a fault and without a count.
-ConversionStatus ConvertLegacyObject(Shell& shell, BinaryFile& target, ConstBytes record, Bytes output);
+// Converts the object in `record` and writes its unit to `target`, counting
+// it in the unit count. The unit is built in the target's write buffer, or
+// in `output` when that has no room of output's size. A unit too large for
+// `output` makes the source faulty; a short write is a write error. Objects
+// without a conversion are passed over without a fault and without a count.
+ConversionStatus ConvertLegacyObject(Shell& shell, BinaryFile& target, ConstBytes record, Bytes output,
+                                     EllipseWalks& walks);
 
 }  // namespace kw::legacy

@@ -47,18 +47,33 @@ Ellipse InnerEllipse(const LegacyObject& record) {
   return {c, Minus(SlotPoint(record, 3), c), Minus(SlotPoint(record, 4), c)};
 }
 
+// The points of `ellipse` along the walk, the first of type `firstType`,
+// the others line points; each piece of the walk in one run of blocks where
+// it fits.
+void AddWalk(UnitWriter& writer, EllipseWalks& walks, const Ellipse& ellipse, const ParameterWalk& walk,
+             std::int16_t firstType) {
+  std::int16_t type = firstType;
+  walks.Walk(walk, [&](std::span<const CosineSine> values) {
+    const Bytes run = writer.AddPointRun(values.size());
+    for (std::size_t i = 0; i < values.size(); ++i) {
+      const Point point = ellipse.AtCosineSine(values[i].cosine, values[i].sine);
+      if (run.empty())
+        AddPoint(writer, type, point);
+      else
+        UnitWriter::SetPoint(run, i, type, point.x, point.y);
+      type = block::kLineTo;
+    }
+  });
+}
+
 // A whole ellipse as one contour, from the end of its cosine axis clockwise
-// in parameter; the path closes it, so the last point written lies one to two
-// steps before the start.
-void WriteEllipseContour(UnitWriter& writer, const Ellipse& ellipse) {
+// in parameter, from 2π down while the parameter stays above one step; the
+// path closes it, so the last point written lies one to two steps before the
+// start.
+void WriteEllipseContour(UnitWriter& writer, EllipseWalks& walks, const Ellipse& ellipse) {
   const double step = EllipseStep(ellipse);
-  AddPoint(writer, block::kFirstPoint, ellipse.At(kTwoPi));
-  double t = kTwoPi;
-  for (;;) {
-    t = t - step;
-    if (t <= step) break;
-    AddPoint(writer, block::kLineTo, ellipse.At(t));
-  }
+  AddWalk(writer, walks, ellipse, {.from = kTwoPi, .step = step, .bound = step, .ascending = false},
+          block::kFirstPoint);
 }
 
 }  // namespace
@@ -132,13 +147,13 @@ void WriteRingSector(const LegacyObject& record, UnitWriter& writer) {
   writer.AddTwoReals(block::kArcPiece, kClockwise, ChordCentreRatio(c, innerB, innerA));
 }
 
-void WriteEllipticRing(const LegacyObject& record, UnitWriter& writer) {
+void WriteEllipticRing(const LegacyObject& record, UnitWriter& writer, EllipseWalks& walks) {
   writer.SetObjectType(ObjectType::ClosedPath);
-  WriteEllipseContour(writer, OuterEllipse(record));
-  WriteEllipseContour(writer, InnerEllipse(record));
+  WriteEllipseContour(writer, walks, OuterEllipse(record));
+  WriteEllipseContour(writer, walks, InnerEllipse(record));
 }
 
-void WriteEllipticRingSector(const LegacyObject& record, UnitWriter& writer) {
+void WriteEllipticRingSector(const LegacyObject& record, UnitWriter& writer, EllipseWalks& walks) {
   writer.SetObjectType(ObjectType::ClosedPath);
   const Ellipse outer = OuterEllipse(record);
   const Ellipse inner = InnerEllipse(record);
@@ -149,15 +164,13 @@ void WriteEllipticRingSector(const LegacyObject& record, UnitWriter& writer) {
   double t4 = inner.ParameterOf(SlotPoint(record, 8));
   if (t4 < t3) t4 = t4 + kTwoPi;
 
-  // Out along the outer arc, back along the inner one.
-  const double outerStep = EllipseStep(outer);
-  AddPoint(writer, block::kFirstPoint, outer.At(t1));
-  for (double t = t1 + outerStep; t < t2; t = t + outerStep) AddPoint(writer, block::kLineTo, outer.At(t));
+  // Out along the outer arc from t1 up to t2, back along the inner one from
+  // t4 down to t3.
+  AddWalk(writer, walks, outer, {.from = t1, .step = EllipseStep(outer), .bound = t2, .ascending = true},
+          block::kFirstPoint);
   AddPoint(writer, block::kLineTo, outer.At(t2));
-
-  const double innerStep = EllipseStep(inner);
-  AddPoint(writer, block::kLineTo, inner.At(t4));
-  for (double t = t4 - innerStep; t > t3; t = t - innerStep) AddPoint(writer, block::kLineTo, inner.At(t));
+  AddWalk(writer, walks, inner, {.from = t4, .step = EllipseStep(inner), .bound = t3, .ascending = false},
+          block::kLineTo);
   AddPoint(writer, block::kLineTo, inner.At(t3));
 }
 

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 
+#include "CONVERT/legacy/ellipse_walks.h"
 #include "formats/legacy_file.h"
 #include "formats/unit_writer.h"
 
@@ -27,8 +28,10 @@ inline constexpr PolygonSlots kSecondPolygonSlots{4, 3, 5};  // legacy type 8
 bool WriteRegularPolygon(const LegacyObject& record, UnitWriter& writer, PolygonSlots slots);
 void WriteRing(const LegacyObject& record, UnitWriter& writer);
 void WriteRingSector(const LegacyObject& record, UnitWriter& writer);
-void WriteEllipticRing(const LegacyObject& record, UnitWriter& writer);
-void WriteEllipticRingSector(const LegacyObject& record, UnitWriter& writer);
+// The elliptic ones take the cosines and sines of their parameters from
+// `walks`.
+void WriteEllipticRing(const LegacyObject& record, UnitWriter& writer, EllipseWalks& walks);
+void WriteEllipticRingSector(const LegacyObject& record, UnitWriter& writer, EllipseWalks& walks);
 void WriteSymmetricParabola(const LegacyObject& record, UnitWriter& writer);
 void WriteThreePointParabola(const LegacyObject& record, UnitWriter& writer);
 void WriteBezierPath(const LegacyObject& record, UnitWriter& writer);
