@@ -13,6 +13,7 @@
 
 #include "CONVERT/DXFK3G/entity_conversion.h"
 #include "CONVERT/DXFK3G/file_head.h"
+#include "CONVERT/DXFK3G/import_settings.h"
 #include "CONVERT/DXFK3G/import_tables.h"
 #include "CONVERT/DXFK3G/table_reading.h"
 #include "CONVERT/DXFK3G/working_values.h"
@@ -350,6 +351,61 @@ TEST(DxfImport, SourceDateEpochGivesTheSameBytesInEveryTimeZone) {
   EXPECT_EQ(GetText(results[0], head::kCreated, head::kShortText), "Montag, 3. M\xE4rz 1997, 14.05 Uhr");
   EXPECT_EQ(GetText(results[0], head::kLastChange, head::kShortText), "Montag, 3. M\xE4rz 1997, 14.05 Uhr");
   EXPECT_EQ(GetText(results[0], head::kAuthor, head::kShortText), "Kestrelwright\xAE DXF-->K3G \xB7 Version 1.13");
+}
+
+// The parameters at work: the unit scales, the origin offset moves only
+// the entities, the surface decides black and white, and inheritance
+// through blocks leaves colour 0 and BYBLOCK to the layer.
+TEST(DxfImport, ParametersScaleMoveAndDecideInheritance) {
+  struct Case {
+    bool blockInheritance;
+    DrawColor zeroColour;
+    std::int16_t zeroFlags;
+    std::int16_t byBlockFlags;
+  };
+  const std::vector<Case> cases = {
+      {false, DrawColor{192, 192, 192, 0}, 0x2C, 0x20},
+      {true, DrawColor{0, 255, 0, 0}, 0x20, 0x00},
+  };
+  for (const Case& c : cases) {
+    TempFolder folder;
+    SettingsBlock settings = dxfk3g::DefaultImportSettings();
+    dxfk3g::ImportSettings values = dxfk3g::ReadImportSettings(settings.Data());
+    values.dxfUnit = dxfk3g::kUnitInches;
+    values.originOffsetX = 10.0;
+    values.originOffsetY = 20.0;
+    values.whiteSurface = false;
+    values.blockInheritance = c.blockInheritance;
+    dxfk3g::WriteImportSettings(values, settings.Data());
+    const ConstBytes data = settings.Data();
+    testkit::WriteFileBytes(folder / "DXFK3G.INF", std::vector<std::uint8_t>(data.begin(), data.end()));
+    WriteText(folder / "a.dxf",
+              Dxf({{0, "SECTION"}, {2, "TABLES"}, {0, "TABLE"}, {2, "LTYPE"}, {70, "1"}, {0, "LTYPE"}, {2, "P"},
+                   {73, "0"}, {0, "ENDTAB"}, {0, "TABLE"}, {2, "LAYER"}, {70, "1"}, {0, "LAYER"}, {2, "0"},
+                   {70, "0"}, {62, "3"}, {6, "P"}, {0, "ENDTAB"}, {0, "ENDSEC"},
+                   {0, "SECTION"}, {2, "BLOCKS"}, {0, "BLOCK"}, {2, "B"}, {10, "1"}, {20, "1"},
+                   {0, "POINT"}, {8, "0"}, {10, "2"}, {20, "3"}, {0, "ENDBLK"}, {0, "ENDSEC"},
+                   {0, "SECTION"}, {2, "ENTITIES"},
+                   {0, "POINT"}, {8, "0"}, {62, "0"}, {6, "P"}, {10, "1"}, {20, "2"},
+                   {0, "POINT"}, {8, "0"}, {62, "7"}, {6, "BYBLOCK"}, {10, "0"}, {20, "0"},
+                   {0, "ENDSEC"}, {0, "EOF"}}));
+    const test::KwconvRun run = Import(folder, folder / "a.dxf", folder / "a.k3g");
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    const ReadBack drawing = ReadDrawing(folder / "a.k3g");
+    ASSERT_EQ(drawing.units.size(), 8u);
+    EXPECT_EQ(drawing.tables.LayerAt(1).attributes.lineColor, (DrawColor{0, 255, 0, 0}));
+    EXPECT_EQ(drawing.tables.LayerAt(1).attributes.lineStyle, 1);
+    // A block member: scaled, moved by minus the scaled base point only.
+    EXPECT_EQ(drawing.units[1].points[0].second, (Point{25.4 * 2.0 - 25.4, 25.4 * 3.0 - 25.4}));
+    const ReadUnit& zero = drawing.units[5];
+    EXPECT_EQ(zero.points[0].second, (Point{35.4, 70.8}));
+    EXPECT_EQ(zero.attributes.attributes.lineColor, c.zeroColour) << c.blockInheritance;
+    EXPECT_EQ(zero.attributes.flags, c.zeroFlags) << c.blockInheritance;
+    const ReadUnit& white = drawing.units[6];
+    EXPECT_EQ(white.attributes.attributes.lineColor, (DrawColor{255, 255, 255, 0}));  // 7 on a black surface
+    EXPECT_EQ(white.attributes.flags, 0x0C | c.byBlockFlags) << c.blockInheritance;
+    EXPECT_EQ(white.attributes.attributes.lineStyle, c.blockInheritance ? 1 : 0);
+  }
 }
 
 TEST(DxfImportRules, DashElementsInHundredthsOfAMillimetre) {
