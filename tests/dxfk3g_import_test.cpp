@@ -1,6 +1,7 @@
 // DXFK3G: DXF files converted through kwconv into release-3 drawings and
 // read back unit by unit, the failure message of malformed files, and the
 // number rules of the conversion as tables of cases.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 
 #include <array>
@@ -13,6 +14,7 @@
 
 #include "CONVERT/DXFK3G/entity_conversion.h"
 #include "CONVERT/DXFK3G/file_head.h"
+#include "CONVERT/DXFK3G/import_output.h"
 #include "CONVERT/DXFK3G/import_settings.h"
 #include "CONVERT/DXFK3G/import_tables.h"
 #include "CONVERT/DXFK3G/table_reading.h"
@@ -406,6 +408,42 @@ TEST(DxfImport, ParametersScaleMoveAndDecideInheritance) {
     EXPECT_EQ(white.attributes.flags, 0x0C | c.byBlockFlags) << c.blockInheritance;
     EXPECT_EQ(white.attributes.attributes.lineStyle, c.blockInheritance ? 1 : 0);
   }
+}
+
+// Block members go to the scratch file and follow what went straight to
+// the target; the scratch file has no name in the folder at any time. A
+// folder that takes no new file gives status 3.
+TEST(DxfImportOutput, BlockMembersFollowTheTargetsOwnBytes) {
+  TempFolder folder;
+  const int descriptor = ::open((folder / "t.k3g").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  ASSERT_GE(descriptor, 0);
+  BinaryFile target = BinaryFile::ForWriting(descriptor, 16);
+  dxfk3g::StickyStatus status;
+  {
+    dxfk3g::ImportOutput output(target, folder.Path(), status);
+    const std::array<std::uint8_t, 2> head{1, 2};
+    const std::array<std::uint8_t, 3> member{7, 8, 9};
+    const std::array<std::uint8_t, 1> attribute{3};
+    for (int block = 0; block < 2; ++block) {
+      output.Write(head);
+      output.BeginBlockMembers();
+      output.Write(member);
+      output.WriteToTarget(attribute);
+      EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), fs::directory_iterator()), 1);
+      output.EndBlockMembers();
+    }
+    output.Write(head);
+  }
+  EXPECT_FALSE(status.IsSet());
+  ASSERT_TRUE(target.Flush() && target.Close());
+  EXPECT_EQ(testkit::ReadFileBytes(folder / "t.k3g"),
+            (std::vector<std::uint8_t>{1, 2, 3, 7, 8, 9, 1, 2, 3, 7, 8, 9, 1, 2}));
+
+  BinaryFile unused = BinaryFile::ForWriting(::open("/dev/null", O_WRONLY), 16);
+  dxfk3g::StickyStatus scratchStatus;
+  dxfk3g::ImportOutput nowhere(unused, folder / "fehlt/", scratchStatus);
+  nowhere.BeginBlockMembers();
+  EXPECT_EQ(scratchStatus.Get(), dxfk3g::DxfStatus::ScratchFileFailed);
 }
 
 TEST(DxfImportRules, DashElementsInHundredthsOfAMillimetre) {

@@ -57,7 +57,7 @@ void ImportOutput::BeginBlockMembers() {
     ::unlink(pattern.data());
   }
   if (::ftruncate(scratch_, 0) != 0 || ::lseek(scratch_, 0, SEEK_SET) != 0) {
-    status_.Set(DxfStatus::ScratchFileFailed);
+    status_.Set(DxfStatus::ShortWrite);
     return;
   }
   toScratch_ = true;
@@ -67,7 +67,7 @@ void ImportOutput::EndBlockMembers() {
   toScratch_ = false;
   if (status_.IsSet()) return;
   if (::lseek(scratch_, 0, SEEK_SET) != 0) {
-    status_.Set(DxfStatus::ScratchFileFailed);
+    status_.Set(DxfStatus::ReadError);
     return;
   }
   std::array<std::uint8_t, kCopyPiece> piece{};
@@ -75,12 +75,12 @@ void ImportOutput::EndBlockMembers() {
     const ssize_t count = ::read(scratch_, piece.data(), piece.size());
     if (count < 0 && errno == EINTR) continue;
     if (count < 0) {
-      status_.Set(DxfStatus::ScratchFileFailed);
+      status_.Set(DxfStatus::ReadError);
       return;
     }
     if (count == 0) return;
     if (!target_.WriteExact(ConstBytes(piece).first(static_cast<std::size_t>(count)))) {
-      status_.Set(DxfStatus::ScratchFileFailed);
+      status_.Set(DxfStatus::ShortWrite);
       return;
     }
   }

@@ -29,10 +29,11 @@ class ImportOutput {
   void WriteToTarget(ConstBytes bytes);
 
   // Makes the emptied scratch file the current output; status 3 when it
-  // cannot be made.
+  // cannot be made, 4 when it cannot be emptied.
   void BeginBlockMembers();
   // Appends the scratch file's content to the target and makes the target
-  // the current output again; status 3 when it cannot be read back.
+  // the current output again; status 5 when it cannot be read back, 4 when
+  // the target takes it short.
   void EndBlockMembers();
 
  private:
