@@ -118,7 +118,8 @@ ReadBack ReadDrawing(const std::string& path) {
       // are not the writer's blocks.
       if (block.Type() < 0 || block.Type() == kTerminatorType) continue;
       read.blockTypes.push_back(block.Type());
-      if (block.Length() == block::kPointSize + kBlockLinkSize) read.points.emplace_back(block.Type(), block.PointValue());
+      if (block.Length() == block::kPointSize + kBlockLinkSize)
+        read.points.emplace_back(block.Type(), block.PointValue());
     }
     result.units.push_back(read);
     if (item == BodyItem::End) {

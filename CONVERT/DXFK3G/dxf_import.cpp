@@ -1,7 +1,6 @@
 #include "CONVERT/DXFK3G/dxf_import.h"
 
 #include <array>
-#include <cstdio>
 #include <memory>
 
 #include "CONVERT/DXFK3G/dxfk3g_state.h"
@@ -13,6 +12,7 @@
 #include "formats/unit_writer.h"
 #include "shell/path_routines.h"
 #include "shell/shell.h"
+#include "shell/text_format.h"
 
 namespace kw::dxfk3g {
 
@@ -201,18 +201,15 @@ void DxfImport::WriteEndUnitsIfOwed() {
   WriteEndUnit();
 }
 
-void ShowStatus(Shell& shell, const StickyStatus& status, std::int32_t lines) {
-  std::array<char, 160> text{};
-  std::snprintf(text.data(), text.size(), "Konvertierung fehlerhaft abgebrochen!\nFehlerstatus: %d\nLetzte gelesene Zeile: %ld",
-                static_cast<int>(status.Number()), static_cast<long>(lines));
-  shell.AlertBox(text.data(), kLabelCancel, 0, 0, 1, DialogOwner::MainWindow);
-}
+constexpr std::string_view kStatusFormat =
+    "Konvertierung fehlerhaft abgebrochen!\nFehlerstatus: %d\nLetzte gelesene Zeile: %ld";
 
-bool Fail(Shell& shell, DxfStatus number, std::int32_t lines) {
-  StickyStatus status;
-  status.Set(number);
+// The one message of a failed import; the counter shows the lines read.
+bool Fail(Shell& shell, DxfStatus status, std::int32_t lines) {
   shell.SetUnitCount(lines);
-  ShowStatus(shell, status, lines);
+  const std::uint16_t number = static_cast<std::uint16_t>(status);
+  shell.AlertBox(FormatText(kStatusFormat, {std::int64_t{number}, std::int64_t{lines}}), kLabelCancel, 0, 0, 1,
+                 DialogOwner::MainWindow);
   return false;
 }
 
@@ -242,8 +239,7 @@ bool ConvertDxfToK3g(Shell& shell, const std::string& source, const std::string&
   if (!status.IsSet() && !(targetFile.File().Flush() && targetFile.Commit())) status.Set(DxfStatus::ShortWrite);
   if (!status.IsSet()) return true;
   targetFile.Discard();
-  ShowStatus(shell, status, lines);
-  return false;
+  return Fail(shell, status.Get(), lines);
 }
 
 }  // namespace kw::dxfk3g
