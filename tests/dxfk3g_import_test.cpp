@@ -226,6 +226,45 @@ TEST(DxfImport, SimpleEntitiesTablesAndBlockBecomeUnits) {
   EXPECT_EQ(exported.exitCode, 0) << exported.errors;
 }
 
+// Line types: without a count solid, more than 16 items held at 8 pairs,
+// an odd count completed by 25, past 40 entries dropped; a second layer
+// "0" replaces the first in slot 1.
+TEST(DxfImport, TableEntriesAtTheirLimits) {
+  std::vector<std::pair<int, std::string>> pairs = {{0, "SECTION"}, {2, "TABLES"}, {0, "TABLE"}, {2, "LTYPE"},
+                                                    {70, "41"},     {0, "LTYPE"},  {2, "NONE"},   {70, "0"},
+                                                    {0, "LTYPE"},   {2, "LONG"},   {73, "18"}};
+  for (int item = 1; item <= 18; ++item) pairs.push_back({49, std::to_string(item)});
+  pairs.insert(pairs.end(), {{0, "LTYPE"}, {2, "ONE"}, {73, "1"}, {49, "2"}});
+  for (int filler = 4; filler <= 41; ++filler)
+    pairs.insert(pairs.end(), {{0, "LTYPE"}, {2, "F" + std::to_string(filler)}});
+  pairs.insert(pairs.end(), {{0, "ENDTAB"}, {0, "TABLE"}, {2, "LAYER"}, {70, "3"},
+                             {0, "LAYER"}, {2, "0"}, {70, "0"}, {62, "1"}, {6, "NONE"},
+                             {0, "LAYER"}, {2, "A"}, {70, "0"}, {62, "2"}, {6, "ONE"},
+                             {0, "LAYER"}, {2, "0"}, {70, "0"}, {62, "4"}, {6, "LONG"},
+                             {0, "ENDTAB"}, {0, "ENDSEC"}, {0, "EOF"}});
+  TempFolder folder;
+  WriteText(folder / "t.dxf", Dxf(pairs));
+  const test::KwconvRun run = Import(folder, folder / "t.dxf", folder / "t.k3g");
+  ASSERT_EQ(run.exitCode, 0) << run.errors;
+  const ReadBack drawing = ReadDrawing(folder / "t.k3g");
+  const K3gTables& tables = drawing.tables;
+  EXPECT_EQ(tables.Line(1).pairCount, 0);
+  const LineStyle longStyle = tables.Line(2);
+  EXPECT_EQ(longStyle.pairCount, 8);
+  EXPECT_EQ(longStyle.pairs[7], std::make_pair(std::int16_t{1500}, std::int16_t{1600}));
+  const LineStyle one = tables.Line(3);
+  EXPECT_EQ(one.pairCount, 1);
+  EXPECT_EQ(one.pairs[0], std::make_pair(std::int16_t{200}, std::int16_t{25}));
+  EXPECT_EQ(tables.Line(40).name, "F40");
+  EXPECT_EQ(GetI16(tables.lines[40], k3g::kLineSecondWord), 1);
+  EXPECT_TRUE(tables.LineUsed(40));  // the 41st entry is dropped: the table reads back whole
+  EXPECT_EQ(tables.LayerAt(1).attributes.lineColor, (DrawColor{0, 255, 255, 0}));
+  EXPECT_EQ(tables.LayerAt(1).attributes.lineStyle, 2);
+  EXPECT_EQ(tables.LayerAt(2).name, "A");
+  EXPECT_EQ(tables.LayerAt(2).attributes.lineStyle, 3);
+  EXPECT_FALSE(tables.LayerUsed(3));
+}
+
 // A file with only an ENTITIES section gets the head, the empty tables with
 // layer "0" and the two end units before its first entity.
 TEST(DxfImport, EntitiesAloneGetHeadTablesAndEndUnits) {
