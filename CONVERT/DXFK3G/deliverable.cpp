@@ -12,7 +12,7 @@ namespace {
 
 bool TakeSettingsFile(ProgramState& state, std::string_view value) {
   if (value.empty()) return false;
-  static_cast<DxfK3gState&>(state).settings.chosenFile = std::string(value);
+  static_cast<Dxfk3gState&>(state).settings.chosenFile = std::string(value);
   return true;
 }
 
@@ -20,7 +20,7 @@ constexpr std::array<ProgramOption, 1> kOptions{{
     {.flag = "--settings", .take = &TakeSettingsFile, .valueError = "--settings expects the name of a settings file"},
 }};
 
-ProgramSettings& SettingsOf(Shell& shell) { return shell.ProgramStateAs<DxfK3gState>().settings; }
+ProgramSettings& SettingsOf(Shell& shell) { return shell.ProgramStateAs<Dxfk3gState>().settings; }
 
 }  // namespace
 
@@ -28,7 +28,7 @@ const Deliverable& ProgramDeliverable() {
   static const Deliverable deliverable{
       .profile = FindProfile("DXFK3G"),
       .convertFile = &ConvertDxfToK3g,
-      .makeState = []() -> std::unique_ptr<ProgramState> { return std::make_unique<DxfK3gState>(); },
+      .makeState = []() -> std::unique_ptr<ProgramState> { return std::make_unique<Dxfk3gState>(); },
       .options = kOptions,
       .start = [](Shell& shell) { SettingsOf(shell).LoadAtStart(shell); },
       .close = [](Shell& shell, bool rememberSettings) { SettingsOf(shell).SaveAtClose(shell, rememberSettings); },

@@ -222,7 +222,7 @@ std::string FolderOf(const std::string& path) {
 
 bool ConvertDxfToK3g(Shell& shell, const std::string& source, const std::string& target) {
   const WorkingValues values =
-      WorkingValuesFrom(ReadImportSettings(shell.ProgramStateAs<DxfK3gState>().settings.block.Data()));
+      WorkingValuesFrom(ReadImportSettings(shell.ProgramStateAs<Dxfk3gState>().settings.block.Data()));
   shell.SetUnitCount(0);
   BinaryFile sourceFile = BinaryFile::OpenForReading(source);
   if (!sourceFile.IsOpen()) return Fail(shell, DxfStatus::SourceNotOpened, 0);

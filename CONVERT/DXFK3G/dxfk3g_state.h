@@ -9,7 +9,7 @@
 
 namespace kw::dxfk3g {
 
-struct DxfK3gState : ProgramState {
+struct Dxfk3gState : ProgramState {
   ProgramSettings settings{DefaultImportSettings(), FindProfile("DXFK3G")->settingsFileName};
 };
 
