@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "CONVERT/DXFK3G/deliverable.h"
 #include "CONVERT/K2GK3G/deliverable.h"
 #include "CONVERT/K2LK3L/deliverable.h"
 #include "CONVERT/K3GDXF/deliverable.h"
@@ -17,7 +18,7 @@ std::span<const Deliverable* const> BuiltDeliverables() {
   static const std::array deliverables{
       &k2gk3g::ProgramDeliverable(), &k2lk3l::ProgramDeliverable(), &k3ltxt::ProgramDeliverable(),
       &kvgk2g::ProgramDeliverable(), &mpgk2g::ProgramDeliverable(), &kvlk2l::ProgramDeliverable(),
-      &vekmpg::ProgramDeliverable(), &k3gdxf::ProgramDeliverable(),
+      &vekmpg::ProgramDeliverable(), &k3gdxf::ProgramDeliverable(), &dxfk3g::ProgramDeliverable(),
   };
   return deliverables;
 }

@@ -105,6 +105,13 @@ ByteString K3gDrawingOf(const std::vector<testkit::ObjectDescription>& objects) 
   return BuildK3gDrawing(drawing);
 }
 
+// A DXF file of one point entity in 16 lines, or without its last pair.
+ByteString DxfText(bool ended) {
+  std::string text = "0\nSECTION\n2\nENTITIES\n0\nPOINT\n8\n0\n10\n1\n20\n1\n0\nENDSEC\n";
+  if (ended) text += "0\nEOF\n";
+  return ByteString(text.begin(), text.end());
+}
+
 const ProgramRow kPrograms[] = {
     {.name = "K2GK3G",
      .sourceExtension = "k2g",
@@ -195,12 +202,26 @@ const ProgramRow kPrograms[] = {
      .writeError = kDiskFull,
      .faultySourceText = kFaulty,
      .continueQuestion = kContinueAfterABreak},
+    // DXFK3G names no file: it tells the status number and the last line
+    // read. Its faulty source lacks the final pair 0 / EOF.
+    {.name = "DXFK3G",
+     .sourceExtension = "dxf",
+     .targetExtension = "k3g",
+     .validSource = [] { return DxfText(true); },
+     .faultySource = [] { return DxfText(false); },
+     .missingSource = "Konvertierung fehlerhaft abgebrochen!\nFehlerstatus: 1\nLetzte gelesene Zeile: 0",
+     .uncreatableTarget = "Konvertierung fehlerhaft abgebrochen!\nFehlerstatus: 2\nLetzte gelesene Zeile: 0",
+     .writeError = "Konvertierung fehlerhaft abgebrochen!\nFehlerstatus: 4\nLetzte gelesene Zeile: 16",
+     .faultySourceText = "Konvertierung fehlerhaft abgebrochen!\nFehlerstatus: 6\nLetzte gelesene Zeile: 14",
+     .continueQuestion = kContinueAfterABreak},
 };
 
-// The message with the upper-case name of `path` in place of %s.
+// The message with the upper-case name of `path` in place of %s, where it
+// names a file.
 std::string Message(const char* text, const std::string& path) {
   std::string message = text;
-  message.replace(message.find("%s"), 2, FileNamePart(path));
+  if (const std::size_t name = message.find("%s"); name != std::string::npos)
+    message.replace(name, 2, FileNamePart(path));
   return message + "\n";
 }
 

@@ -2,6 +2,8 @@
 // section search and the item skip. The files are not part of the project:
 // the test reads the folder named by the environment variable
 // KW_DXF_CORPUS and is skipped without it. Each file's outcome is printed.
+// The same files are imported as release-3 drawings, and each drawing the
+// import writes is exported again.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "kwconv_runner.h"
+#include "testkit/temp_folder.h"
 #include "tests/dxf_section_walk.h"
 
 namespace kw::dxfk3g {
@@ -25,14 +29,20 @@ bool HasDxfExtension(const fs::path& path) {
   return extension == ".dxf";
 }
 
-TEST(DxfCorpus, EveryFileReadsToItsEndOrAFaultyLine) {
+// The DXF files of the corpus folder, sorted; empty without one.
+std::vector<fs::path> CorpusFiles() {
   const char* folder = std::getenv("KW_DXF_CORPUS");
-  if (folder == nullptr || *folder == '\0') GTEST_SKIP() << "KW_DXF_CORPUS names no folder of DXF files";
   std::vector<fs::path> files;
+  if (folder == nullptr || *folder == '\0') return files;
   for (const fs::directory_entry& entry : fs::directory_iterator(folder))
     if (entry.is_regular_file() && HasDxfExtension(entry.path())) files.push_back(entry.path());
   std::sort(files.begin(), files.end());
-  ASSERT_FALSE(files.empty()) << folder;
+  return files;
+}
+
+TEST(DxfCorpus, EveryFileReadsToItsEndOrAFaultyLine) {
+  const std::vector<fs::path> files = CorpusFiles();
+  if (files.empty()) GTEST_SKIP() << "KW_DXF_CORPUS names no folder of DXF files";
 
   for (const fs::path& path : files) {
     BinaryFile file = BinaryFile::OpenForReading(path.string());
@@ -49,6 +59,29 @@ TEST(DxfCorpus, EveryFileReadsToItsEndOrAFaultyLine) {
     // A file that does not read to its EOF can only have a faulty line: the
     // reader itself checks nothing else.
     EXPECT_TRUE(walk.status == DxfStatus::None || walk.status == DxfStatus::FaultyLine) << path;
+  }
+}
+
+// Every file either becomes a drawing that the exporter reads whole, or
+// fails with the one status message and leaves no target.
+TEST(DxfCorpus, EveryFileImportsOrFailsWithItsStatus) {
+  const std::vector<fs::path> files = CorpusFiles();
+  if (files.empty()) GTEST_SKIP() << "KW_DXF_CORPUS names no folder of DXF files";
+  testkit::TempFolder folder;
+  for (const fs::path& path : files) {
+    const std::string target = folder / "import.k3g";
+    const test::KwconvRun run = test::RunKwconvWith({"DXFK3G", "--settings", folder / "DXFK3G.INF", path, target});
+    std::printf("%-46s exit %d %s", path.filename().c_str(), run.exitCode, run.errors.empty() ? "\n" : "");
+    std::printf("%s", run.errors.c_str());
+    if (run.exitCode != 0) {
+      EXPECT_EQ(run.errors.rfind("Konvertierung fehlerhaft abgebrochen!\nFehlerstatus: ", 0), 0u) << path;
+      EXPECT_FALSE(fs::exists(target)) << path;
+      continue;
+    }
+    const test::KwconvRun exported =
+        test::RunKwconvWith({"K3GDXF", "--settings", folder / "K3GDXF.INF", target, folder / "export.dxf"});
+    EXPECT_EQ(exported.exitCode, 0) << path << ": " << exported.errors;
+    fs::remove(target);
   }
 }
 

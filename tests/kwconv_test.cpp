@@ -25,7 +25,6 @@ TEST(Kwconv, UsageErrorsExitWithTwo) {
   const std::vector<std::vector<std::string>> invocations = {
       {},
       {"K9GK9G", "a", "b"},
-      {"DXFK3G", "a.dxf", "a.k3g"},  // a program not in this build
       {"K2GK3G", "a.k2g"},
       {"K2GK3G", "a.k2g", "b.k3g", "c.k3g"},
       {"K2GK3G", "--dpi", "300", "a.k2g", "b.k3g"},

@@ -1,7 +1,6 @@
-// Pictures of DXFK3G's parameter dialog, which no built program shows yet:
-// param1.png with its settings as at a first start, and param1-format.png,
-// param1-orientation.png and param1-origin.png with that drop-down list
-// open.
+// Pictures of DXFK3G's parameter dialog with one of its drop-down lists
+// open, beside the closed param1.png every program with parameters gets:
+// param1-format.png, param1-orientation.png and param1-origin.png.
 #pragma once
 
 #include <QDir>

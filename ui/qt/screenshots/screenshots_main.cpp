@@ -2,8 +2,8 @@
 // offscreen platform: OUTDIR/<PROGRAM>/main.png (the main window with the
 // idle prompt and a counter), about.png, alertbox1.png..alertbox6.png, the
 // file dialogs (see file_dialog_pictures.h), the parameter dialog param1.png
-// of K3GDXF, for VEKMPG resolution.png, and DXFK3G's parameter dialog (see
-// import_parameter_pictures.h).
+// of K3GDXF and DXFK3G, for VEKMPG resolution.png, and DXFK3G's parameter
+// dialog with each drop-down list open (see import_parameter_pictures.h).
 #include <QApplication>
 #include <QDir>
 #include <array>
