@@ -1,7 +1,9 @@
 // DXF files written by other programs, read from end to end through the
 // section search and the item skip. The files are not part of the project:
 // the test reads the folder named by the environment variable
-// KW_DXF_CORPUS and is skipped without it. Each file's outcome is printed.
+// KW_DXF_CORPUS, else the shared corpus beside the project's folder
+// (../shared/corpus/dxf-real), and is skipped without either. Each file's
+// outcome is printed.
 // The same files are imported as release-3 drawings, and each drawing the
 // import writes is exported again.
 #include <gtest/gtest.h>
@@ -11,6 +13,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "kwconv_runner.h"
@@ -31,9 +34,11 @@ bool HasDxfExtension(const fs::path& path) {
 
 // The DXF files of the corpus folder, sorted; empty without one.
 std::vector<fs::path> CorpusFiles() {
-  const char* folder = std::getenv("KW_DXF_CORPUS");
+  const char* named = std::getenv("KW_DXF_CORPUS");
+  const fs::path folder = named != nullptr && *named != '\0' ? fs::path(named) : fs::path(KW_SHARED_DXF_CORPUS);
   std::vector<fs::path> files;
-  if (folder == nullptr || *folder == '\0') return files;
+  std::error_code missing;
+  if (!fs::is_directory(folder, missing)) return files;
   for (const fs::directory_entry& entry : fs::directory_iterator(folder))
     if (entry.is_regular_file() && HasDxfExtension(entry.path())) files.push_back(entry.path());
   std::sort(files.begin(), files.end());
@@ -42,7 +47,7 @@ std::vector<fs::path> CorpusFiles() {
 
 TEST(DxfCorpus, EveryFileReadsToItsEndOrAFaultyLine) {
   const std::vector<fs::path> files = CorpusFiles();
-  if (files.empty()) GTEST_SKIP() << "KW_DXF_CORPUS names no folder of DXF files";
+  if (files.empty()) GTEST_SKIP() << "no folder of DXF files: set KW_DXF_CORPUS";
 
   for (const fs::path& path : files) {
     BinaryFile file = BinaryFile::OpenForReading(path.string());
@@ -66,7 +71,7 @@ TEST(DxfCorpus, EveryFileReadsToItsEndOrAFaultyLine) {
 // fails with the one status message and leaves no target.
 TEST(DxfCorpus, EveryFileImportsOrFailsWithItsStatus) {
   const std::vector<fs::path> files = CorpusFiles();
-  if (files.empty()) GTEST_SKIP() << "KW_DXF_CORPUS names no folder of DXF files";
+  if (files.empty()) GTEST_SKIP() << "no folder of DXF files: set KW_DXF_CORPUS";
   testkit::TempFolder folder;
   for (const fs::path& path : files) {
     const std::string target = folder / "import.k3g";
