@@ -2,9 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <optional>
+#include <random>
+#include <string>
+#include <vector>
 
 namespace kw::dxfk3g {
 namespace {
@@ -35,6 +40,34 @@ TEST(GroupNumbers, RealsReadFromTheStartOfTheValue) {
   // Many digits are read exactly as a shorter text of the same number.
   EXPECT_EQ(ParseGroupReal("0.1000000000000000000000000000000000000000001"), 0.1);
   EXPECT_EQ(ParseGroupReal(std::string(250, '9') + "e-250"), 1.0);
+}
+
+// Numbers of few digits take a shorter way than the general conversion:
+// both must give the same bits, including next to the limits of that way
+// (2^53 for the digits, ten to the ±22 for the exponent).
+TEST(GroupNumbers, RealsOfFewDigitsReadAsTheGeneralConversionDoes) {
+  std::mt19937_64 random(20261213);
+  const auto digits = [&](int count) {
+    std::string text;
+    for (int i = 0; i < count; ++i) text += static_cast<char>('0' + random() % 10);
+    return text;
+  };
+  std::vector<std::string> texts = {"9007199254740991", "9007199254740992", "9007199254740993",
+                                    "900719925474099.1", "1e22", "1e23", "1e-22", "1e-23",
+                                    "4.35", "0.1", "123456789012345678", "0.000000000000000000000001"};
+  for (int i = 0; i < 200000; ++i) {
+    std::string text = digits(1 + static_cast<int>(random() % 10));
+    if (random() % 4 != 0) text += "." + digits(static_cast<int>(random() % 12));
+    if (random() % 4 == 0) text += "e" + std::to_string(static_cast<int>(random() % 60) - 30);
+    texts.push_back(text);
+  }
+  for (const std::string& text : texts) {
+    double expected = 0.0;
+    std::from_chars(text.data(), text.data() + text.size(), expected);
+    const double read = ParseGroupReal(text);
+    ASSERT_EQ(std::memcmp(&read, &expected, sizeof read), 0) << text;
+    ASSERT_EQ(ParseGroupReal("-" + text), -expected) << text;
+  }
 }
 
 TEST(GroupNumbers, IntegersReadFromTheStartOfTheValue) {

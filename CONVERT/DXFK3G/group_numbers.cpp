@@ -1,9 +1,11 @@
 #include "CONVERT/DXFK3G/group_numbers.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cstddef>
 #include <limits>
+#include <optional>
 
 namespace kw::dxfk3g {
 
@@ -61,6 +63,29 @@ bool AtLeastOne(std::string_view integerDigits, std::string_view fractionDigits,
   return -static_cast<std::int64_t>(firstFraction) - 1 + exponent >= 0;
 }
 
+// Powers of ten a double holds exactly.
+constexpr std::array<double, 23> kExactPowersOfTen{1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                   1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                                   1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+constexpr std::uint64_t kExactIntegerLimit = std::uint64_t{1} << 53;
+
+// The value of decimal digits (a point among them skipped) times ten to
+// `exponent`, when the digits make an integer below 2^53 and the power of
+// ten is exact: then one multiplication or division rounds as the full
+// conversion does. Nothing when the digits or the power are too large.
+std::optional<double> ExactlyRoundedValue(std::string_view digits, std::int32_t exponent) {
+  std::uint64_t mantissa = 0;
+  for (const char c : digits) {
+    if (c == '.') continue;
+    if (mantissa >= kExactIntegerLimit / 10) return std::nullopt;
+    mantissa = mantissa * 10 + static_cast<std::uint64_t>(c - '0');
+  }
+  if (exponent < -22 || exponent > 22) return std::nullopt;
+  const auto value = static_cast<double>(mantissa);
+  const double power = kExactPowersOfTen[static_cast<std::size_t>(exponent < 0 ? -exponent : exponent)];
+  return exponent < 0 ? value / power : value * power;
+}
+
 }  // namespace
 
 bool ParseGroupCode(std::string_view line, std::int16_t& code) {
@@ -111,6 +136,13 @@ double ParseGroupReal(std::string_view value) {
       end = digits.end;
     }
   }
+
+  // Most numbers in DXF files have few digits: they are converted exactly
+  // without the general conversion.
+  const auto fractionDigits = static_cast<std::int32_t>(fractionEnd - fractionStart);
+  if (const std::optional<double> exact =
+          ExactlyRoundedValue(value.substr(integerStart, fractionEnd - integerStart), exponent - fractionDigits))
+    return negative ? -*exact : *exact;
 
   // from_chars takes no plus sign: the sign is put on afterwards.
   double magnitude = 0.0;
