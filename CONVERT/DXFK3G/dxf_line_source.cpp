@@ -105,8 +105,12 @@ LineResult LineSource::Next(std::string_view& text) {
                             std::min(firstZero, at) - position_);
     position_ = at;
     if (lineEnd) {
-      skip_ = buffer_[at] == '\n' ? std::uint8_t{'\r'} : std::uint8_t{'\n'};
+      // The other line-end byte that follows is passed over here as far as
+      // the buffer goes; a run that reaches its end goes on at the next call.
+      const std::uint8_t skip = buffer_[at] == '\n' ? std::uint8_t{'\r'} : std::uint8_t{'\n'};
       ++position_;
+      while (position_ < fill_ && buffer_[position_] == skip) ++position_;
+      skip_ = position_ < fill_ ? std::uint8_t{0} : skip;
     }
     return LineResult::Line;
   }
