@@ -18,7 +18,7 @@
 #include <string_view>
 
 #include "CONVERT/DXFK3G/dxf_reader.h"
-#include "base/number_text.h"
+#include "bench/dxf_pairs.h"
 #include "bench/process_runner.h"
 #include "testkit/temp_folder.h"
 
@@ -26,24 +26,10 @@ namespace {
 
 using namespace kw;
 using namespace kw::dxfk3g;
+using bench::Pair;
+using bench::RealPair;
 
 constexpr int kRounds = 5;
-
-// One pair as exporters write it: the group code right-aligned in three
-// places, CR LF line ends.
-void Pair(std::string& out, int code, std::string_view value) {
-  const number_text::NumberChars codeText = number_text::NumberChars::Decimal(code);
-  out.append(3 - std::min<std::size_t>(3, codeText.View().size()), ' ');
-  out += codeText.View();
-  out += "\r\n";
-  out += value;
-  out += "\r\n";
-}
-
-void RealPair(std::string& out, int code, double value) {
-  const number_text::NumberChars text = number_text::NumberChars::FixedSix(value);
-  Pair(out, code, text.View());
-}
 
 // One of each entity kind, its coordinates moved by `n`.
 void AppendCycle(std::string& out, std::uint64_t n) {

@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # Renders, without a display, every built program's main window, about box,
 # alert boxes, file dialog in its three modes and file information dialogs
-# into build/screenshots/<PROGRAM>/, and pictures of the DXF export of every
-# bundled release-3 drawing into build/screenshots/K3GDXF/dxf/.
+# into build/screenshots/<PROGRAM>/, pictures of the DXF export of every
+# bundled release-3 drawing into build/screenshots/K3GDXF/dxf/, and a picture
+# of one DXF file from another program, imported with DXFK3G and exported
+# again, into build/screenshots/DXFK3G/dxf/ (when the folder of real DXF
+# files, ../shared/corpus/dxf-real or $KW_DXF_CORPUS, exists).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -28,5 +31,24 @@ else
   done < <(find samples -name '*.k3g' -print0 | sort -z)
   scripts/dxf-pictures.py "$out" "$out"/*.dxf
   scripts/dxf-pictures.py --all-layers "$out/all-layers" "$out"/*.dxf
+fi
+
+# A drawing of lines, arcs, circles and dashed line types written by a CNC
+# program (as release 10), which DXFK3G imports whole but for one polyline.
+corpus=${KW_DXF_CORPUS:-../shared/corpus/dxf-real}
+real=dxf2gcode_DEMO.DXF
+answer=$(build/bin/kwconv DXFK3G 2>&1 || true)
+if [[ $answer == *"not available in this build"* ]]; then
+  echo "kwconv has no DXFK3G yet: no picture of a DXF import"
+elif [[ ! -f $corpus/$real ]]; then
+  echo "no $corpus/$real: no picture of a DXF import"
+else
+  settings=$(mktemp -d)
+  out=build/screenshots/DXFK3G/dxf
+  mkdir -p "$out"
+  build/bin/kwconv DXFK3G --settings "$settings/DXFK3G.INF" "$corpus/$real" "$out/${real%.*}.k3g"
+  build/bin/kwconv K3GDXF --settings "$settings/K3GDXF.INF" "$out/${real%.*}.k3g" "$out/${real%.*}.dxf"
+  rm -rf "$settings"
+  scripts/dxf-pictures.py "$out" "$out/${real%.*}.dxf"
 fi
 echo "Screenshots in build/screenshots/"

@@ -22,6 +22,7 @@
 #include "formats/drawing_body_reader.h"
 #include "formats/file_header.h"
 #include "formats/k3g_reader.h"
+#include "k3g_read_back.h"
 #include "kwconv_runner.h"
 #include "testkit/temp_folder.h"
 
@@ -29,6 +30,9 @@ namespace kw {
 namespace {
 
 using testkit::TempFolder;
+using test::ReadBack;
+using test::ReadDrawing;
+using test::ReadUnit;
 namespace fs = std::filesystem;
 
 // DXF text from pairs, one "code\nvalue" per entry, lines ended by CR LF.
@@ -85,50 +89,6 @@ const std::vector<std::pair<int, std::string>> kDrawing = {
     {0, "ENDSEC"},
     {0, "EOF"},
 };
-
-struct ReadUnit {
-  BodyItem item;
-  std::int16_t type;  // object type, -1 for other units
-  AttributeHead attributes;
-  std::vector<std::pair<std::int16_t, Point>> points;  // point blocks
-  std::vector<std::int16_t> blockTypes;
-};
-
-struct ReadBack {
-  K3gTables tables;
-  std::vector<ReadUnit> units;
-  bool complete = false;
-};
-
-ReadBack ReadDrawing(const std::string& path) {
-  ReadBack result;
-  BinaryFile file = BinaryFile::OpenForReading(path, ReadPattern::Records);
-  EXPECT_EQ(LoadK3gTables(file, result.tables).kind, K3gTablesFaultKind::None);
-  DrawingBodyReader body(file);
-  for (BodyItem item = body.Next(); item != BodyItem::Fault; item = body.Next()) {
-    const UnitReader& unit = body.Units();
-    ReadUnit read{item, -1, {}, {}, {}};
-    if (unit.Kind() == UnitKind::Obj) {
-      read.type = unit.ObjectTypeNumber();
-      read.attributes = unit.Attributes();
-    }
-    for (std::size_t i = 0; i < unit.BlockCount(); ++i) {
-      const MemoryBlock block = unit.Block(i);
-      // The reader's own cache blocks (negative types) and the terminator
-      // are not the writer's blocks.
-      if (block.Type() < 0 || block.Type() == kTerminatorType) continue;
-      read.blockTypes.push_back(block.Type());
-      if (block.Length() == block::kPointSize + kBlockLinkSize)
-        read.points.emplace_back(block.Type(), block.PointValue());
-    }
-    result.units.push_back(read);
-    if (item == BodyItem::End) {
-      result.complete = true;
-      break;
-    }
-  }
-  return result;
-}
 
 std::vector<BodyItem> ItemsOf(const ReadBack& drawing) {
   std::vector<BodyItem> items;

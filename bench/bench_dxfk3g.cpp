@@ -1,0 +1,284 @@
+// Imports a DXF file of simple entities (lines, circles, arcs, points,
+// solids, traces and 3D faces on several layers, a few blocks with
+// attribute definitions) with kwconv DXFK3G and reports megabytes of DXF
+// read per second and the peak memory at the size asked for and at a tenth
+// of it. In the same run `wc -l` counts the lines of the same file and
+// ezdxf's readfile (Debian python3-ezdxf, bench/ezdxf_readfile.py) loads the
+// tenth, whose time is scaled by the sizes: ezdxf keeps the whole document
+// in memory and reads about a hundred times as slowly, so the large file
+// would take minutes and gigabytes.
+//
+//   bench_dxfk3g [MB of DXF]     (default 64)
+//
+// kwconv's time covers its whole process; ezdxf's only its readfile, not
+// starting Python and importing ezdxf.
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "bench/dxf_pairs.h"
+#include "bench/process_runner.h"
+#include "testkit/temp_folder.h"
+
+namespace {
+
+using namespace kw;
+using bench::Pair;
+using bench::RealPair;
+
+constexpr int kRounds = 5;
+constexpr int kEzdxfRounds = 3;
+constexpr const char* kLayers[] = {"0", "WAND", "ACHSE", "MOEBEL", "BEMASSUNG", "TUEREN"};
+constexpr const char* kBlocks[] = {"FENSTER", "TUER", "TISCH"};
+
+void Corner(std::string& out, int n, double x, double y) {
+  RealPair(out, 10 + n, x);
+  RealPair(out, 20 + n, y);
+}
+
+std::string Tables() {
+  std::string out;
+  Pair(out, 999, "bench_dxfk3g");
+  Pair(out, 0, "SECTION");
+  Pair(out, 2, "HEADER");
+  Pair(out, 9, "$ACADVER");
+  Pair(out, 1, "AC1009");
+  Pair(out, 0, "ENDSEC");
+  Pair(out, 0, "SECTION");
+  Pair(out, 2, "TABLES");
+  Pair(out, 0, "TABLE");
+  Pair(out, 2, "LTYPE");
+  Pair(out, 70, "2");
+  for (const char* name : {"STRICH", "STRICHPUNKT"}) {
+    const bool dot = name[6] != '\0';
+    Pair(out, 0, "LTYPE");
+    Pair(out, 2, name);
+    Pair(out, 70, "64");
+    Pair(out, 3, name);
+    Pair(out, 72, "65");
+    Pair(out, 73, dot ? "4" : "2");
+    RealPair(out, 40, dot ? 20.0 : 15.0);
+    RealPair(out, 49, dot ? 12.0 : 10.0);
+    RealPair(out, 49, dot ? -3.0 : -5.0);
+    if (dot) {
+      RealPair(out, 49, 0.0);
+      RealPair(out, 49, -5.0);
+    }
+  }
+  Pair(out, 0, "ENDTAB");
+  Pair(out, 0, "TABLE");
+  Pair(out, 2, "LAYER");
+  Pair(out, 70, "6");
+  int colour = 1;
+  for (const char* layer : kLayers) {
+    Pair(out, 0, "LAYER");
+    Pair(out, 2, layer);
+    Pair(out, 70, "0");
+    Pair(out, 62, std::to_string(colour++));
+    Pair(out, 6, colour % 3 == 0 ? "STRICH" : colour % 3 == 1 ? "STRICHPUNKT" : "CONTINUOUS");
+  }
+  Pair(out, 0, "ENDTAB");
+  Pair(out, 0, "ENDSEC");
+  Pair(out, 0, "SECTION");
+  Pair(out, 2, "BLOCKS");
+  for (const char* name : kBlocks) {
+    Pair(out, 0, "BLOCK");
+    Pair(out, 8, "0");
+    Pair(out, 2, name);
+    Pair(out, 70, "2");
+    Corner(out, 0, 0.0, 0.0);
+    Pair(out, 0, "ATTDEF");
+    Pair(out, 8, "0");
+    Corner(out, 0, 0.0, -3.0);
+    RealPair(out, 40, 2.5);
+    Pair(out, 1, "");
+    Pair(out, 3, "Nummer");
+    Pair(out, 2, "NR");
+    Pair(out, 70, "0");
+    for (int side = 0; side < 4; ++side) {
+      Pair(out, 0, "LINE");
+      Pair(out, 8, "0");
+      Corner(out, 0, side % 2 * 10.0, side / 2 * 10.0);
+      Corner(out, 1, (side + 1) % 2 * 10.0, (side + 1) / 2 % 2 * 10.0);
+    }
+    Pair(out, 0, "CIRCLE");
+    Pair(out, 8, "0");
+    Corner(out, 0, 5.0, 5.0);
+    RealPair(out, 40, 2.0);
+    Pair(out, 0, "ENDBLK");
+    Pair(out, 8, "0");
+  }
+  Pair(out, 0, "ENDSEC");
+  Pair(out, 0, "SECTION");
+  Pair(out, 2, "ENTITIES");
+  return out;
+}
+
+// One of each entity kind, its coordinates moved by `n`, the layers taken
+// in turn.
+void AppendCycle(std::string& out, std::uint64_t n) {
+  const double x = static_cast<double>(n % 1000) * 0.25;
+  const double y = static_cast<double>(n / 1000 % 1000) * 0.5;
+  const auto layer = [&](int k) { return kLayers[(n + static_cast<std::uint64_t>(k)) % std::size(kLayers)]; };
+  Pair(out, 0, "LINE");
+  Pair(out, 8, layer(0));
+  Corner(out, 0, x, y);
+  Corner(out, 1, x + 12.5, y - 3.125);
+  Pair(out, 0, "CIRCLE");
+  Pair(out, 8, layer(1));
+  Pair(out, 62, "1");
+  Corner(out, 0, x, y);
+  RealPair(out, 40, 7.75);
+  Pair(out, 0, "ARC");
+  Pair(out, 8, layer(2));
+  Pair(out, 6, "STRICH");
+  Corner(out, 0, x, y);
+  RealPair(out, 40, 3.5);
+  RealPair(out, 50, 15.0);
+  RealPair(out, 51, 195.0);
+  Pair(out, 0, "POINT");
+  Pair(out, 8, layer(3));
+  Corner(out, 0, x + 1.0, y + 1.0);
+  Pair(out, 0, "SOLID");
+  Pair(out, 8, layer(4));
+  Corner(out, 0, x, y);
+  Corner(out, 1, x + 2.0, y);
+  Corner(out, 2, x, y + 2.0);
+  Corner(out, 3, x + 2.0, y + 2.0);
+  Pair(out, 0, "TRACE");
+  Pair(out, 8, layer(5));
+  Corner(out, 0, x, y);
+  Corner(out, 1, x + 4.0, y);
+  Corner(out, 2, x, y + 0.5);
+  Corner(out, 3, x + 4.0, y + 0.5);
+  Pair(out, 0, "3DFACE");
+  Pair(out, 8, layer(0));
+  Corner(out, 0, x, y);
+  Corner(out, 1, x + 3.0, y);
+  Corner(out, 2, x + 3.0, y + 3.0);
+  Corner(out, 3, x, y + 3.0);
+}
+
+// Writes a DXF file of at least `bytes` bytes, in a child process.
+void MakeDxf(const std::string& path, std::uint64_t bytes) {
+  bench::BuildInChild([&] {
+    std::ofstream file(path, std::ios::binary);
+    std::string out = Tables();
+    std::uint64_t written = 0;
+    for (std::uint64_t n = 0; written + out.size() < bytes; ++n) {
+      AppendCycle(out, n);
+      if (out.size() >= (1u << 20)) {
+        file.write(out.data(), static_cast<std::streamsize>(out.size()));
+        written += out.size();
+        out.clear();
+      }
+    }
+    Pair(out, 0, "ENDSEC");
+    Pair(out, 0, "EOF");
+    file.write(out.data(), static_cast<std::streamsize>(out.size()));
+    file.close();
+    return file.good();
+  });
+}
+
+struct Measured {
+  double seconds = 0.0;
+  double cpuSeconds = 0.0;
+  long peakKilobytes = 0;
+};
+
+// The median of `rounds` runs after a first one that warms the page cache;
+// `outputFile` receives the last run's standard output.
+Measured Median(const std::vector<std::string>& command, int rounds, const std::string& outputFile = {}) {
+  std::vector<double> times;
+  std::vector<double> cpuTimes;
+  Measured measured;
+  for (int round = 0; round <= rounds; ++round) {
+    const bench::ProcessRun run = bench::RunProcess(command, outputFile);
+    if (run.exitCode != 0) {
+      std::fprintf(stderr, "failed: %s %s\n", command.front().c_str(), command.size() > 1 ? command[1].c_str() : "");
+      std::exit(1);
+    }
+    if (round == 0) continue;
+    times.push_back(run.seconds);
+    cpuTimes.push_back(run.cpuSeconds);
+    measured.peakKilobytes = std::max(measured.peakKilobytes, run.peakKilobytes);
+  }
+  measured.seconds = bench::Median(times);
+  measured.cpuSeconds = bench::Median(cpuTimes);
+  return measured;
+}
+
+double Megabytes(const std::string& path) {
+  return static_cast<double>(std::filesystem::file_size(path)) / (1024.0 * 1024.0);
+}
+
+// ezdxf's readfile on `path`: the median of its own clock over the runs.
+double EzdxfSeconds(const std::string& path, const std::string& report) {
+  const std::string script = std::string(KW_SOURCE_DIR) + "/bench/ezdxf_readfile.py";
+  std::vector<double> times;
+  for (int round = 0; round < kEzdxfRounds; ++round) {
+    if (bench::RunProcess({"/usr/bin/python3", script, path}, report).exitCode != 0) {
+      std::fprintf(stderr, "ezdxf_readfile.py failed (is python3-ezdxf installed?)\n");
+      std::exit(1);
+    }
+    double seconds = 0.0;
+    if (std::FILE* in = std::fopen(report.c_str(), "r")) {
+      if (std::fscanf(in, "%lf", &seconds) != 1) seconds = 0.0;
+      std::fclose(in);
+    }
+    times.push_back(seconds);
+  }
+  return bench::Median(times);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const double megabytes = argc > 1 ? std::strtod(argv[1], nullptr) : 64.0;
+  const std::string kwconv = bench::OwnFolder() + "kwconv";
+  testkit::TempFolder folder;
+  const std::string large = folder / "large.dxf";
+  const std::string small = folder / "small.dxf";
+  MakeDxf(large, static_cast<std::uint64_t>(megabytes * 1024 * 1024));
+  MakeDxf(small, static_cast<std::uint64_t>(megabytes * 1024 * 1024 / 10));
+  const double size = Megabytes(large);
+  const double smallSize = Megabytes(small);
+  // Default parameters, whatever the user's settings.
+  const std::string settings = folder / "DXFK3G.INF";
+  const std::string target = folder / "large.k3g";
+
+  const std::string counts = folder / "counts.txt";
+  const Measured wc = Median({"/usr/bin/wc", "-l", large}, kRounds, counts);
+  long lines = 0;
+  if (std::FILE* in = std::fopen(counts.c_str(), "r")) {
+    if (std::fscanf(in, "%ld", &lines) != 1) lines = 0;
+    std::fclose(in);
+  }
+  const Measured import = Median({kwconv, "DXFK3G", "--settings", settings, large, target}, kRounds);
+  const double drawing = Megabytes(target);
+  const Measured smallImport =
+      Median({kwconv, "DXFK3G", "--settings", settings, small, folder / "small.k3g"}, kRounds);
+  const double ezdxf = EzdxfSeconds(small, folder / "ezdxf.txt");
+
+  std::printf("DXFK3G import, %.1f MB of DXF in %ld lines (a %.1f MB drawing), median of %d runs\n", size, lines,
+              drawing, kRounds);
+  std::printf("                                     wall time            CPU time (user + system)\n");
+  const auto row = [&](const char* what, const Measured& run) {
+    std::printf("  %-33s %7.3f s %6.0f MB/s   %7.3f s %6.0f MB/s\n", what, run.seconds, size / run.seconds,
+                run.cpuSeconds, size / run.cpuSeconds);
+  };
+  row("kwconv DXFK3G", import);
+  row("wc -l", wc);
+  std::printf("  peak memory: %ld KB at %.0f MB, %ld KB at a tenth\n", import.peakKilobytes, size,
+              smallImport.peakKilobytes);
+  std::printf("  ezdxf readfile on the tenth (%.1f MB), median of %d: %.3f s, %.1f MB/s, %.0f s scaled to %.0f MB\n",
+              smallSize, kEzdxfRounds, ezdxf, smallSize / ezdxf, ezdxf * size / smallSize, size);
+  std::printf("  kwconv %.0f times as fast as ezdxf's readfile, by MB/s\n",
+              (size / import.seconds) / (smallSize / ezdxf));
+  return 0;
+}

@@ -1,0 +1,178 @@
+// Drawings written by another program, ezdxf (tests/interop/ezdxf_drawings.py
+// with Debian's python3-ezdxf), imported with kwconv DXFK3G and read back
+// as release-3 drawings: each entity must become its object on its layer,
+// the line types keep their dash elements, the layers their colour and line
+// type, the blocks their members and attribute definitions. Without ezdxf
+// the files cannot be written and the tests fail.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "k3g_read_back.h"
+#include "kwconv_runner.h"
+#include "testkit/temp_folder.h"
+
+namespace kw {
+namespace {
+
+using test::ReadBack;
+using test::ReadUnit;
+
+// Writes the ezdxf drawings into `folder` and imports `name`.dxf.
+ReadBack ImportEzdxfDrawing(const testkit::TempFolder& folder, const std::string& name) {
+  const std::string command = std::string(KW_DXF_PYTHON) + " " + KW_EZDXF_DRAWINGS + " " + folder.Path();
+  EXPECT_EQ(std::system(command.c_str()), 0) << command;
+  const test::KwconvRun run =
+      test::RunKwconvWith({"DXFK3G", "--settings", folder / "DXFK3G.INF", folder / (name + ".dxf"),
+                           folder / (name + ".k3g")});
+  EXPECT_EQ(run.exitCode, 0) << run.errors;
+  ReadBack drawing = test::ReadDrawing(folder / (name + ".k3g"));
+  EXPECT_TRUE(drawing.complete);
+  return drawing;
+}
+
+std::string LayerName(const ReadBack& drawing, int slot) {
+  return drawing.tables.LayerUsed(slot) ? drawing.tables.LayerAt(slot).name : std::string();
+}
+
+// The slot of the line type or layer named `name`, 0 when there is none.
+int LineSlot(const ReadBack& drawing, const std::string& name) {
+  for (int slot = 1; slot <= k3g::kMaxLines; ++slot)
+    if (drawing.tables.LineUsed(slot) && drawing.tables.Line(slot).name == name) return slot;
+  return 0;
+}
+
+int LayerSlot(const ReadBack& drawing, const std::string& name) {
+  for (int slot = 1; slot <= k3g::kMaxLayers; ++slot)
+    if (LayerName(drawing, slot) == name) return slot;
+  return 0;
+}
+
+std::vector<const ReadUnit*> Objects(const ReadBack& drawing) {
+  std::vector<const ReadUnit*> objects;
+  for (const ReadUnit& unit : drawing.units)
+    if (unit.item == BodyItem::Object) objects.push_back(&unit);
+  return objects;
+}
+
+Point Offset(const ReadUnit& unit, std::size_t from, std::size_t to) {
+  return {unit.points[to].second.x - unit.points[from].second.x, unit.points[to].second.y - unit.points[from].second.y};
+}
+
+TEST(DxfInteropImport, EveryEntityKindBecomesItsObjectOnItsLayer) {
+  testkit::TempFolder folder;
+  const ReadBack drawing = ImportEzdxfDrawing(folder, "entities");
+  struct Expected {
+    std::int16_t type;
+    std::string layer;
+    std::size_t points;
+    Point firstToSecond;  // the second point block relative to the first
+  };
+  const std::vector<Expected> expected = {
+      {0, "LINIE", 2, {100.0, 50.0}},     // LINE
+      {0, "LINIE", 2, {20.0, 10.0}},      // LINE with heights, drawn flat
+      {5, "KREIS", 2, {25.0, 0.0}},       // CIRCLE: centre, radius point
+      {6, "BOGEN", 4, {40.0, 0.0}},       // ARC: centre, radius point, ends
+      {13, "FLAECHE", 4, {10.0, 0.0}},    // SOLID, three corners: ezdxf writes the third twice
+      {13, "FLAECHE", 4, {10.0, 0.0}},    // SOLID, four corners
+      {13, "FLAECHE", 4, {10.0, 0.0}},    // TRACE
+      {13, "FLAECHE", 4, {10.0, 0.0}},    // 3DFACE
+      {41, "PUNKT", 1, {0.0, 0.0}},       // POINT
+  };
+  const std::vector<const ReadUnit*> objects = Objects(drawing);
+  ASSERT_EQ(objects.size(), expected.size());
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    const ReadUnit& object = *objects[i];
+    EXPECT_EQ(object.type, expected[i].type) << i;
+    EXPECT_EQ(LayerName(drawing, object.attributes.layer), expected[i].layer) << i;
+    ASSERT_EQ(object.points.size(), expected[i].points) << i;
+    if (object.points.size() < 2) continue;
+    const Point offset = Offset(object, 0, 1);
+    EXPECT_NEAR(offset.x, expected[i].firstToSecond.x, 1e-9) << i;
+    EXPECT_NEAR(offset.y, expected[i].firstToSecond.y, 1e-9) << i;
+  }
+  // The arc's ends at 30 and 150 degrees, radius 40, around its centre.
+  const ReadUnit& arc = *objects[3];
+  EXPECT_NEAR(Offset(arc, 0, 2).x, 40.0 * std::sqrt(3.0) / 2.0, 1e-9);
+  EXPECT_NEAR(Offset(arc, 0, 2).y, 20.0, 1e-9);
+  EXPECT_NEAR(Offset(arc, 0, 3).x, -40.0 * std::sqrt(3.0) / 2.0, 1e-9);
+  EXPECT_NEAR(Offset(arc, 0, 3).y, 20.0, 1e-9);
+}
+
+TEST(DxfInteropImport, LineTypesAndLayersKeepDashesColoursAndLinks) {
+  testkit::TempFolder folder;
+  const ReadBack drawing = ImportEzdxfDrawing(folder, "tables");
+  const int dash = LineSlot(drawing, "STRICH");
+  const int dashDot = LineSlot(drawing, "STRICHPUNKT");
+  ASSERT_NE(dash, 0);
+  ASSERT_NE(dashDot, 0);
+  // Dash elements in hundredths of a millimetre, a dash and the gap after it.
+  const LineStyle dashStyle = drawing.tables.Line(dash);
+  ASSERT_EQ(dashStyle.pairCount, 1);
+  EXPECT_EQ(dashStyle.pairs[0], std::make_pair(std::int16_t{1000}, std::int16_t{500}));
+  const LineStyle dashDotStyle = drawing.tables.Line(dashDot);
+  ASSERT_EQ(dashDotStyle.pairCount, 2);
+  EXPECT_EQ(dashDotStyle.pairs[0], std::make_pair(std::int16_t{1200}, std::int16_t{300}));
+  EXPECT_EQ(dashDotStyle.pairs[1].second, 500);
+
+  struct ExpectedLayer {
+    std::string name;
+    DrawColor colour;
+    int lineType;
+  };
+  for (const ExpectedLayer& expected : std::vector<ExpectedLayer>{
+           {"WAND", {255, 0, 0, 0}, dash}, {"ACHSE", {0, 255, 0, 0}, dashDot}, {"MOEBEL", {0, 0, 255, 0}, 0}}) {
+    const int slot = LayerSlot(drawing, expected.name);
+    ASSERT_NE(slot, 0) << expected.name;
+    const Layer layer = drawing.tables.LayerAt(slot);
+    EXPECT_EQ(layer.attributes.lineColor, expected.colour) << expected.name;
+    EXPECT_EQ(layer.attributes.lineStyle, expected.lineType) << expected.name;
+    EXPECT_TRUE(layer.visible) << expected.name;
+  }
+
+  const std::vector<const ReadUnit*> objects = Objects(drawing);
+  ASSERT_EQ(objects.size(), 5u);
+  const std::vector<std::string> layers = {"WAND", "WAND", "ACHSE", "MOEBEL", "MOEBEL"};
+  for (std::size_t i = 0; i < layers.size(); ++i)
+    EXPECT_EQ(LayerName(drawing, objects[i]->attributes.layer), layers[i]) << i;
+  // The lines take their layer's colour and line type; the arc keeps its own.
+  EXPECT_EQ(objects[0]->attributes.attributes.lineColor, (DrawColor{255, 0, 0, 0}));
+  EXPECT_EQ(objects[0]->attributes.attributes.lineStyle, dash);
+  EXPECT_EQ(objects[2]->attributes.attributes.lineStyle, dashDot);
+  EXPECT_EQ(objects[4]->attributes.attributes.lineColor, (DrawColor{255, 255, 0, 0}));
+  EXPECT_EQ(objects[4]->attributes.attributes.lineStyle, dash);
+}
+
+TEST(DxfInteropImport, BlocksKeepMembersAndAttributeDefinitions) {
+  testkit::TempFolder folder;
+  const ReadBack drawing = ImportEzdxfDrawing(folder, "blocks");
+  using enum BodyItem;
+  // ezdxf writes the empty blocks *Model_Space and *Paper_Space first; they
+  // stay empty blocks. The INSERTs are passed over; the line of the
+  // entities stays.
+  std::vector<BodyItem> items;
+  for (const ReadUnit& unit : drawing.units) items.push_back(unit.item);
+  const std::vector<BodyItem> expectedItems = {Block,  BlockEnd, Block,  BlockEnd,  Block,       Member,
+                                               Member, Member,   BlockEnd, Block,   Member,      BlockEnd,
+                                               BlocksEnd, GeometryEnd, Object, End};
+  ASSERT_EQ(items, expectedItems);
+  // FENSTER: three members and its attribute definition, placed relative to
+  // the base point (5, 5).
+  EXPECT_EQ(drawing.units[4].blockTypes, (std::vector<std::int16_t>{400}));
+  const ReadUnit& line = drawing.units[5];
+  ASSERT_EQ(line.points.size(), 2u);
+  EXPECT_EQ(line.points[0].second, (Point{-5.0, -5.0}));
+  EXPECT_EQ(line.points[1].second, (Point{5.0, -5.0}));
+  EXPECT_EQ(drawing.units[7].type, 6);
+  // TISCH: its circle and no attribute.
+  EXPECT_TRUE(drawing.units[9].blockTypes.empty());
+  EXPECT_EQ(drawing.units[10].type, 5);
+}
+
+}  // namespace
+}  // namespace kw
