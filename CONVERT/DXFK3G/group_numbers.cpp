@@ -19,11 +19,6 @@ std::size_t SkipBlanks(std::string_view text, std::size_t at) {
   return at;
 }
 
-std::size_t SkipDigits(std::string_view text, std::size_t at) {
-  while (at < text.size() && IsDigit(text[at])) ++at;
-  return at;
-}
-
 // An integer read with an optional sign: its value held within ±(1 << 20)
 // (far outside every range asked for), and where its digits end.
 struct SignedDigits {
@@ -69,19 +64,29 @@ constexpr std::array<double, 23> kExactPowersOfTen{1e0,  1e1,  1e2,  1e3,  1e4, 
                                                    1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 constexpr std::uint64_t kExactIntegerLimit = std::uint64_t{1} << 53;
 
-// The value of decimal digits (a point among them skipped) times ten to
-// `exponent`, when the digits make an integer below 2^53 and the power of
-// ten is exact: then one multiplication or division rounds as the full
-// conversion does. Nothing when the digits or the power are too large.
-std::optional<double> ExactlyRoundedValue(std::string_view digits, std::int32_t exponent) {
-  std::uint64_t mantissa = 0;
-  for (const char c : digits) {
-    if (c == '.') continue;
-    if (mantissa >= kExactIntegerLimit / 10) return std::nullopt;
-    mantissa = mantissa * 10 + static_cast<std::uint64_t>(c - '0');
+// The decimal digits of a number as one integer, kept while it stays below
+// 2^53 (a double holds every such integer).
+struct Mantissa {
+  std::uint64_t value = 0;
+  bool exact = true;
+};
+
+// Passes over the digits from `at` on, adding them to the mantissa; returns
+// where they end.
+std::size_t AddDigits(std::string_view text, std::size_t at, Mantissa& mantissa) {
+  for (; at < text.size() && IsDigit(text[at]); ++at) {
+    if (mantissa.value >= kExactIntegerLimit / 10) mantissa.exact = false;
+    if (mantissa.exact) mantissa.value = mantissa.value * 10 + static_cast<std::uint64_t>(text[at] - '0');
   }
-  if (exponent < -22 || exponent > 22) return std::nullopt;
-  const auto value = static_cast<double>(mantissa);
+  return at;
+}
+
+// The mantissa times ten to `exponent` when the power of ten is exact as
+// well: then one multiplication or division rounds as the general
+// conversion does. Nothing otherwise.
+std::optional<double> ExactlyRoundedValue(const Mantissa& mantissa, std::int32_t exponent) {
+  if (!mantissa.exact || exponent < -22 || exponent > 22) return std::nullopt;
+  const auto value = static_cast<double>(mantissa.value);
   const double power = kExactPowersOfTen[static_cast<std::size_t>(exponent < 0 ? -exponent : exponent)];
   return exponent < 0 ? value / power : value * power;
 }
@@ -119,13 +124,14 @@ double ParseGroupReal(std::string_view value) {
   bool negative = false;
   if (at < value.size() && (value[at] == '+' || value[at] == '-')) negative = value[at++] == '-';
   const std::size_t integerStart = at;
-  const std::size_t integerEnd = SkipDigits(value, at);
+  Mantissa mantissa;
+  const std::size_t integerEnd = AddDigits(value, at, mantissa);
   if (integerEnd == integerStart) return 0.0;
   std::size_t fractionStart = integerEnd;
   std::size_t end = integerEnd;
   if (end < value.size() && value[end] == '.') {
     fractionStart = end + 1;
-    end = SkipDigits(value, fractionStart);
+    end = AddDigits(value, fractionStart, mantissa);
   }
   const std::size_t fractionEnd = end;
   std::int32_t exponent = 0;
@@ -140,8 +146,7 @@ double ParseGroupReal(std::string_view value) {
   // Most numbers in DXF files have few digits: they are converted exactly
   // without the general conversion.
   const auto fractionDigits = static_cast<std::int32_t>(fractionEnd - fractionStart);
-  if (const std::optional<double> exact =
-          ExactlyRoundedValue(value.substr(integerStart, fractionEnd - integerStart), exponent - fractionDigits))
+  if (const std::optional<double> exact = ExactlyRoundedValue(mantissa, exponent - fractionDigits))
     return negative ? -*exact : *exact;
 
   // from_chars takes no plus sign: the sign is put on afterwards.
