@@ -111,14 +111,14 @@ ByteString Release3DrawingOf(const std::vector<ObjectDescription>& objects) {
   return BuildK3gDrawing(drawing);
 }
 
+using DxfPairs = std::vector<std::pair<int, std::string>>;
+
 // DXF text from group codes and values, every line ended by CR LF.
-ByteString DxfText(const std::vector<std::pair<int, std::string>>& pairs) {
+ByteString DxfText(const DxfPairs& pairs) {
   std::string text;
   for (const auto& [code, value] : pairs) text += std::to_string(code) + "\r\n" + value + "\r\n";
   return ByteString(text.begin(), text.end());
 }
-
-using DxfPairs = std::vector<std::pair<int, std::string>>;
 
 // An ENTITIES section holding these pairs, after a HEADER, and the end.
 ByteString DxfEntities(const DxfPairs& entities) {
