@@ -49,7 +49,8 @@ const testkit::TempFolder& Folder() {
 
 }  // namespace
 
-void CheckConversion(std::string_view deliverable, const std::uint8_t* data, std::size_t size) {
+void CheckConversion(std::string_view deliverable, const std::uint8_t* data, std::size_t size,
+                     const TargetCheck& checkTarget) {
   const Deliverable* program = FindDeliverable(deliverable);
   if (program == nullptr) Broken(deliverable, "the program is not built");
   const std::string source = Folder() / ("source." + program->profile->sourceTag);
@@ -70,6 +71,7 @@ void CheckConversion(std::string_view deliverable, const std::uint8_t* data, std
   if (converted && ui.dialogs != 0) Broken(deliverable, "success with a message");
   if (!converted && targetExists) Broken(deliverable, "a failure left a target behind");
   if (!converted && ui.dialogs != 1) Broken(deliverable, "a failure without exactly one message");
+  if (converted && checkTarget) checkTarget(target);
 }
 
 void RequireRefusal() { refusalRequired = true; }

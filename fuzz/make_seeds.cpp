@@ -2,7 +2,8 @@
 // folder) writes FOLDER/corpus/<target>/ with small valid sources of each
 // program and FOLDER/refused/<target>/ with faulty ones: heads cut short,
 // wrong identifications, record sizes out of bounds, broken unit framing,
-// VEK paths without their end tag. The test suite replays the faulty ones
+// VEK paths without their end tag, DXF texts cut short or with an incomplete
+// entity. The test suite replays the faulty ones
 // and requires each to be refused with one message and no target.
 #include <cctype>
 #include <filesystem>
@@ -10,6 +11,8 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "formats/byte_fields.h"
 #include "testkit/body_builder.h"
@@ -108,6 +111,76 @@ ByteString Release3DrawingOf(const std::vector<ObjectDescription>& objects) {
   return BuildK3gDrawing(drawing);
 }
 
+using DxfPairs = std::vector<std::pair<int, std::string>>;
+
+// DXF text from group codes and values, every line ended by CR LF.
+ByteString DxfText(const DxfPairs& pairs) {
+  std::string text;
+  for (const auto& [code, value] : pairs) text += std::to_string(code) + "\r\n" + value + "\r\n";
+  return ByteString(text.begin(), text.end());
+}
+
+// An ENTITIES section holding these pairs, after a HEADER, and the end.
+ByteString DxfEntities(const DxfPairs& entities) {
+  DxfPairs pairs = {{0, "SECTION"}, {2, "HEADER"}, {9, "$ACADVER"}, {1, "AC1009"}, {0, "ENDSEC"},
+                    {0, "SECTION"}, {2, "ENTITIES"}};
+  pairs.insert(pairs.end(), entities.begin(), entities.end());
+  pairs.insert(pairs.end(), {{0, "ENDSEC"}, {0, "EOF"}});
+  return DxfText(pairs);
+}
+
+const DxfPairs kDxfTables = {
+    {0, "SECTION"}, {2, "TABLES"},
+    {0, "TABLE"}, {2, "LTYPE"}, {70, "1"},
+    {0, "LTYPE"}, {2, "STRICH"}, {70, "64"}, {3, "Strich"}, {72, "65"}, {73, "2"}, {40, "15"}, {49, "10"}, {49, "-5"},
+    {0, "ENDTAB"},
+    {0, "TABLE"}, {2, "LAYER"}, {70, "2"},
+    {0, "LAYER"}, {2, "WAND"}, {70, "0"}, {62, "1"}, {6, "STRICH"},
+    {0, "LAYER"}, {2, "0"}, {70, "1"}, {62, "-3"}, {6, "CONTINUOUS"},
+    {0, "ENDTAB"}, {0, "ENDSEC"}, {0, "EOF"}};
+
+const DxfPairs kDxfBlock = {
+    {0, "SECTION"}, {2, "BLOCKS"},
+    {0, "BLOCK"}, {8, "0"}, {2, "TUER"}, {70, "2"}, {10, "1"}, {20, "2"},
+    {0, "ATTDEF"}, {8, "0"}, {10, "0"}, {20, "0"}, {40, "1"}, {1, "x"}, {2, "NR"}, {3, "Nummer"},
+    {0, "LINE"}, {8, "0"}, {10, "1"}, {20, "2"}, {11, "3"}, {21, "2"},
+    {0, "ENDBLK"}, {8, "0"}, {0, "ENDSEC"}, {0, "EOF"}};
+
+// One small source per simple entity, and one with tables and one with a block.
+void WriteDxfSeeds(const std::string& folder) {
+  const std::vector<std::pair<std::string, DxfPairs>> entities = {
+      {"line", {{0, "LINE"}, {8, "0"}, {10, "0"}, {20, "0"}, {11, "10"}, {21, "5"}}},
+      {"3dline", {{0, "3DLINE"}, {8, "0"}, {10, "0"}, {20, "0"}, {30, "1"}, {11, "10"}, {21, "5"}, {31, "1"}}},
+      {"circle", {{0, "CIRCLE"}, {8, "0"}, {62, "1"}, {10, "5"}, {20, "5"}, {40, "2"}}},
+      {"arc", {{0, "ARC"}, {8, "0"}, {10, "0"}, {20, "0"}, {40, "10"}, {50, "0"}, {51, "90"}}},
+      {"solid", {{0, "SOLID"}, {8, "0"}, {10, "0"}, {20, "0"}, {11, "1"}, {21, "0"}, {12, "0"}, {22, "1"}}},
+      {"trace",
+       {{0, "TRACE"}, {8, "0"}, {10, "0"}, {20, "0"}, {11, "1"}, {21, "0"}, {12, "0"}, {22, "1"}, {13, "1"}, {23, "1"}}},
+      {"3dface",
+       {{0, "3DFACE"}, {8, "0"}, {10, "0"}, {20, "0"}, {11, "1"}, {21, "0"}, {12, "0"}, {22, "1"}, {13, "1"}, {23, "1"}}},
+      {"point", {{0, "POINT"}, {8, "0"}, {10, "7"}, {20, "8"}}},
+  };
+  for (const auto& [name, pairs] : entities) Write(folder, "dxfk3g", name + ".dxf", DxfEntities(pairs));
+  Write(folder, "dxfk3g", "tables.dxf", DxfText(kDxfTables));
+  Write(folder, "dxfk3g", "block-with-attribute-definition.dxf", DxfText(kDxfBlock));
+}
+
+// Sources DXFK3G refuses: the end before 0 / EOF, a group code that is no
+// number, a line of 256 characters, a HEADER not ended, an incomplete LINE.
+void WriteFaultyDxfSources(const std::string& folder) {
+  const ByteString line = DxfEntities({{0, "LINE"}, {8, "0"}, {10, "0"}, {20, "0"}, {11, "10"}, {21, "5"}});
+  Write(folder, "dxfk3g", "cut-before-eof.dxf", Cut(line, line.size() - 5));
+  ByteString notNumber = DxfText({{0, "SECTION"}, {2, "ENTITIES"}});
+  const std::string bad = "x1\r\n0\r\nENDSEC\r\n0\r\nEOF\r\n";
+  notNumber.insert(notNumber.end(), bad.begin(), bad.end());
+  Write(folder, "dxfk3g", "group-code-not-a-number.dxf", notNumber);
+  Write(folder, "dxfk3g", "line-of-256-characters.dxf",
+        DxfEntities({{0, "POINT"}, {8, std::string(256, 'L')}, {10, "7"}, {20, "8"}}));
+  Write(folder, "dxfk3g", "header-not-ended.dxf",
+        DxfText({{0, "SECTION"}, {2, "HEADER"}, {9, "$ACADVER"}, {1, "AC1009"}, {0, "LINE"}, {0, "EOF"}}));
+  Write(folder, "dxfk3g", "line-without-end-point.dxf", DxfEntities({{0, "LINE"}, {8, "0"}, {10, "0"}, {20, "0"}}));
+}
+
 // Sources every program of a target refuses, each for one fault.
 void WriteFaultySources(const std::string& folder) {
   const ByteString k2g = Release2DrawingWith("Kestrelwright KVG 2.01", {});
@@ -158,6 +231,8 @@ void WriteFaultySources(const std::string& folder) {
   K3gDrawing objectInGeometry;
   objectInGeometry.body = BuildBody(misplaced);
   Write(folder, "k3gdxf", "object-in-geometry.k3g", BuildK3gDrawing(objectInGeometry));
+
+  WriteFaultyDxfSources(folder);
 }
 
 Library SmallLibrary(bool release3) {
@@ -218,6 +293,7 @@ int main(int argc, char** argv) {
   Write(folder, "k3gdxf", "empty.k3g", Release3DrawingOf({}));
   const Release2Drawing flat = DimensionedPlan();
   Write(folder, "k3gdxf", "flat-with-dimensions.k3g", BuildK3gDrawing(flat.tables, flat.body));
+  WriteDxfSeeds(folder);
 
   WriteFaultySources(std::string(argv[1]) + "/refused");
   return 0;

@@ -3,7 +3,9 @@
 # UndefinedBehaviorSanitizer: fuzz/run.sh MINUTES [TARGET...]
 # (targets: the fuzz_*.cpp names without "fuzz_"; all when none is named).
 # Each target starts from its seeds in fuzz/corpus/<target> and the faulty
-# sources in fuzz/refused/<target>; what it finds
+# sources in fuzz/refused/<target>; dxfk3g also starts from the real DXF files
+# in ../shared/corpus/dxf-real/ (or the folder KW_DXF_CORPUS names) where that
+# folder exists, read in place and never copied; what it finds
 # grows a working corpus in build-fuzz/corpus/<target>; a crash is written to
 # fuzz/crashes/<target>/, where the test suite replays it from then on.
 set -euo pipefail
@@ -36,8 +38,11 @@ ninja -C build-fuzz $(printf 'fuzz_%s ' "${targets[@]}")
 export TMPDIR=${TMPDIR:-/dev/shm}
 for target in "${targets[@]}"; do
   mkdir -p "build-fuzz/corpus/$target" "fuzz/crashes/$target"
+  extra=()
+  dxf_real=${KW_DXF_CORPUS:-../shared/corpus/dxf-real}
+  if [ "$target" = dxfk3g ] && [ -d "$dxf_real" ]; then extra=("$dxf_real"); fi
   echo "== fuzz_$target for $minutes min"
   build-fuzz/bin/fuzz_"$target" -max_total_time=$((minutes * 60)) -timeout=1 -rss_limit_mb=2048 \
     -artifact_prefix="fuzz/crashes/$target/" -print_final_stats=1 \
-    "build-fuzz/corpus/$target" "fuzz/corpus/$target" "fuzz/refused/$target"
+    "build-fuzz/corpus/$target" "fuzz/corpus/$target" "fuzz/refused/$target" "${extra[@]}"
 done
