@@ -41,11 +41,10 @@ struct EntityGroups {
   double operator[](int code) const { return real[static_cast<std::size_t>(code)]; }
 };
 
-// Reads the current entity's groups up to the next group 0 and looks up its
-// keyword.
-EntityGroups ReadGroups(ImportContext& context) {
+// Reads the current entity's groups into `groups` (made fresh for each
+// entity) up to the next group 0 and looks up its keyword.
+void ReadGroups(ImportContext& context, EntityGroups& groups) {
   DxfReader& reader = context.reader;
-  EntityGroups groups;
   for (reader.ReadPair(); !context.status.IsSet() && reader.GroupCode() != 0; reader.ReadPair()) {
     const int code = reader.GroupCode();
     if (code < 0 || code >= 100) continue;
@@ -61,7 +60,6 @@ EntityGroups ReadGroups(ImportContext& context) {
     }
   }
   reader.LookUpKeyword();
-  return groups;
 }
 
 ObjectHead HeadOf(const ImportContext& context, const EntityGroups& groups, ObjectType type, bool filled) {
@@ -115,7 +113,7 @@ class EntityUnit {
 // one is missing or the status is set.
 bool ReadEntity(ImportContext& context, EntityGroups& groups, std::initializer_list<int> required,
                 DxfStatus incomplete) {
-  groups = ReadGroups(context);
+  ReadGroups(context, groups);
   if (context.status.IsSet()) return false;
   if (!groups.Has(required)) {
     context.status.Set(incomplete);
