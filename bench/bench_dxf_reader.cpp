@@ -106,28 +106,6 @@ std::string Head() {
   return out;
 }
 
-// Writes a DXF file of at least `bytes` bytes, in a child process.
-void MakeDxf(const std::string& path, std::uint64_t bytes) {
-  bench::BuildInChild([&] {
-    std::ofstream file(path, std::ios::binary);
-    std::string out = Head();
-    std::uint64_t written = 0;
-    for (std::uint64_t n = 0; written + out.size() < bytes; ++n) {
-      AppendCycle(out, n);
-      if (out.size() >= (1u << 20)) {
-        file.write(out.data(), static_cast<std::streamsize>(out.size()));
-        written += out.size();
-        out.clear();
-      }
-    }
-    Pair(out, 0, "ENDSEC");
-    Pair(out, 0, "EOF");
-    file.write(out.data(), static_cast<std::streamsize>(out.size()));
-    file.close();
-    return file.good();
-  });
-}
-
 // The child: reads every pair of the file up to the pair 0 / EOF, looking up
 // the keyword of each group 0; with `values` also the number in every value
 // of a coordinate, length or angle group (10 to 59) and of an integer group
@@ -159,32 +137,6 @@ int ReadPairs(const std::string& path, bool values) {
   return status.IsSet() ? 1 : 0;
 }
 
-struct Measured {
-  double seconds = 0.0;
-  double cpuSeconds = 0.0;
-  long peakKilobytes = 0;
-};
-
-Measured Median(const std::vector<std::string>& command) {
-  std::vector<double> times;
-  std::vector<double> cpuTimes;
-  Measured measured;
-  for (int round = 0; round <= kRounds; ++round) {  // the first warms the page cache
-    const bench::ProcessRun run = bench::RunProcess(command);
-    if (run.exitCode != 0) {
-      std::fprintf(stderr, "failed: %s\n", command.front().c_str());
-      std::exit(1);
-    }
-    if (round == 0) continue;
-    times.push_back(run.seconds);
-    cpuTimes.push_back(run.cpuSeconds);
-    measured.peakKilobytes = std::max(measured.peakKilobytes, run.peakKilobytes);
-  }
-  measured.seconds = bench::Median(times);
-  measured.cpuSeconds = bench::Median(cpuTimes);
-  return measured;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -196,8 +148,8 @@ int main(int argc, char** argv) {
   testkit::TempFolder folder;
   const std::string large = folder / "large.dxf";
   const std::string small = folder / "small.dxf";
-  MakeDxf(large, static_cast<std::uint64_t>(megabytes * 1024 * 1024));
-  MakeDxf(small, static_cast<std::uint64_t>(megabytes * 1024 * 1024 / 10));
+  bench::WriteDxfInChild(large, Head(), AppendCycle, static_cast<std::uint64_t>(megabytes * 1024 * 1024));
+  bench::WriteDxfInChild(small, Head(), AppendCycle, static_cast<std::uint64_t>(megabytes * 1024 * 1024 / 10));
   const double size = static_cast<double>(std::filesystem::file_size(large)) / (1024.0 * 1024.0);
 
   const std::string counts = folder / "counts.txt";
@@ -209,15 +161,15 @@ int main(int argc, char** argv) {
     std::fclose(in);
   }
 
-  const Measured pairRun = Median({self, "--pairs", large});
-  const Measured valueRun = Median({self, "--values", large});
-  const Measured smallRun = Median({self, "--pairs", small});
-  const Measured wc = Median({"/usr/bin/wc", "-l", large});
+  const bench::MedianRuns pairRun = bench::RunMedian({self, "--pairs", large}, kRounds);
+  const bench::MedianRuns valueRun = bench::RunMedian({self, "--values", large}, kRounds);
+  const bench::MedianRuns smallRun = bench::RunMedian({self, "--pairs", small}, kRounds);
+  const bench::MedianRuns wc = bench::RunMedian({"/usr/bin/wc", "-l", large}, kRounds);
 
   std::printf("DXF reader, %.1f MB of DXF, %llu pairs in %ld lines, median of %d runs\n", size, pairs, lines,
               kRounds);
   std::printf("                                     wall time            CPU time (user + system)\n");
-  const auto row = [&](const char* what, const Measured& run) {
+  const auto row = [&](const char* what, const bench::MedianRuns& run) {
     std::printf("  %-33s %7.3f s %6.0f MB/s   %7.3f s %6.0f MB/s\n", what, run.seconds, size / run.seconds,
                 run.cpuSeconds, size / run.cpuSeconds);
   };

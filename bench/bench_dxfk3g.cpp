@@ -163,56 +163,6 @@ void AppendCycle(std::string& out, std::uint64_t n) {
   Corner(out, 3, x, y + 3.0);
 }
 
-// Writes a DXF file of at least `bytes` bytes, in a child process.
-void MakeDxf(const std::string& path, std::uint64_t bytes) {
-  bench::BuildInChild([&] {
-    std::ofstream file(path, std::ios::binary);
-    std::string out = Tables();
-    std::uint64_t written = 0;
-    for (std::uint64_t n = 0; written + out.size() < bytes; ++n) {
-      AppendCycle(out, n);
-      if (out.size() >= (1u << 20)) {
-        file.write(out.data(), static_cast<std::streamsize>(out.size()));
-        written += out.size();
-        out.clear();
-      }
-    }
-    Pair(out, 0, "ENDSEC");
-    Pair(out, 0, "EOF");
-    file.write(out.data(), static_cast<std::streamsize>(out.size()));
-    file.close();
-    return file.good();
-  });
-}
-
-struct Measured {
-  double seconds = 0.0;
-  double cpuSeconds = 0.0;
-  long peakKilobytes = 0;
-};
-
-// The median of `rounds` runs after a first one that warms the page cache;
-// `outputFile` receives the last run's standard output.
-Measured Median(const std::vector<std::string>& command, int rounds, const std::string& outputFile = {}) {
-  std::vector<double> times;
-  std::vector<double> cpuTimes;
-  Measured measured;
-  for (int round = 0; round <= rounds; ++round) {
-    const bench::ProcessRun run = bench::RunProcess(command, outputFile);
-    if (run.exitCode != 0) {
-      std::fprintf(stderr, "failed: %s %s\n", command.front().c_str(), command.size() > 1 ? command[1].c_str() : "");
-      std::exit(1);
-    }
-    if (round == 0) continue;
-    times.push_back(run.seconds);
-    cpuTimes.push_back(run.cpuSeconds);
-    measured.peakKilobytes = std::max(measured.peakKilobytes, run.peakKilobytes);
-  }
-  measured.seconds = bench::Median(times);
-  measured.cpuSeconds = bench::Median(cpuTimes);
-  return measured;
-}
-
 double Megabytes(const std::string& path) {
   return static_cast<double>(std::filesystem::file_size(path)) / (1024.0 * 1024.0);
 }
@@ -244,8 +194,8 @@ int main(int argc, char** argv) {
   testkit::TempFolder folder;
   const std::string large = folder / "large.dxf";
   const std::string small = folder / "small.dxf";
-  MakeDxf(large, static_cast<std::uint64_t>(megabytes * 1024 * 1024));
-  MakeDxf(small, static_cast<std::uint64_t>(megabytes * 1024 * 1024 / 10));
+  bench::WriteDxfInChild(large, Tables(), AppendCycle, static_cast<std::uint64_t>(megabytes * 1024 * 1024));
+  bench::WriteDxfInChild(small, Tables(), AppendCycle, static_cast<std::uint64_t>(megabytes * 1024 * 1024 / 10));
   const double size = Megabytes(large);
   const double smallSize = Megabytes(small);
   // Default parameters, whatever the user's settings.
@@ -253,22 +203,22 @@ int main(int argc, char** argv) {
   const std::string target = folder / "large.k3g";
 
   const std::string counts = folder / "counts.txt";
-  const Measured wc = Median({"/usr/bin/wc", "-l", large}, kRounds, counts);
+  const bench::MedianRuns wc = bench::RunMedian({"/usr/bin/wc", "-l", large}, kRounds, counts);
   long lines = 0;
   if (std::FILE* in = std::fopen(counts.c_str(), "r")) {
     if (std::fscanf(in, "%ld", &lines) != 1) lines = 0;
     std::fclose(in);
   }
-  const Measured import = Median({kwconv, "DXFK3G", "--settings", settings, large, target}, kRounds);
+  const bench::MedianRuns import = bench::RunMedian({kwconv, "DXFK3G", "--settings", settings, large, target}, kRounds);
   const double drawing = Megabytes(target);
-  const Measured smallImport =
-      Median({kwconv, "DXFK3G", "--settings", settings, small, folder / "small.k3g"}, kRounds);
+  const bench::MedianRuns smallImport =
+      bench::RunMedian({kwconv, "DXFK3G", "--settings", settings, small, folder / "small.k3g"}, kRounds);
   const double ezdxf = EzdxfSeconds(small, folder / "ezdxf.txt");
 
   std::printf("DXFK3G import, %.1f MB of DXF in %ld lines (a %.1f MB drawing), median of %d runs\n", size, lines,
               drawing, kRounds);
   std::printf("                                     wall time            CPU time (user + system)\n");
-  const auto row = [&](const char* what, const Measured& run) {
+  const auto row = [&](const char* what, const bench::MedianRuns& run) {
     std::printf("  %-33s %7.3f s %6.0f MB/s   %7.3f s %6.0f MB/s\n", what, run.seconds, size / run.seconds,
                 run.cpuSeconds, size / run.cpuSeconds);
   };

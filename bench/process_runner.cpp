@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 
@@ -56,6 +57,27 @@ void BuildInChild(const std::function<bool()>& build) {
 double Median(std::vector<double> values) {
   std::sort(values.begin(), values.end());
   return values.empty() ? 0.0 : values[values.size() / 2];
+}
+
+MedianRuns RunMedian(const std::vector<std::string>& arguments, int rounds, const std::string& outputFile) {
+  std::vector<double> times;
+  std::vector<double> cpuTimes;
+  MedianRuns runs;
+  for (int round = 0; round <= rounds; ++round) {
+    const ProcessRun run = RunProcess(arguments, outputFile);
+    if (run.exitCode != 0) {
+      std::fprintf(stderr, "failed: %s %s\n", arguments.front().c_str(),
+                   arguments.size() > 1 ? arguments[1].c_str() : "");
+      std::exit(1);
+    }
+    if (round == 0) continue;
+    times.push_back(run.seconds);
+    cpuTimes.push_back(run.cpuSeconds);
+    runs.peakKilobytes = std::max(runs.peakKilobytes, run.peakKilobytes);
+  }
+  runs.seconds = Median(times);
+  runs.cpuSeconds = Median(cpuTimes);
+  return runs;
 }
 
 std::string OwnFolder() {

@@ -23,6 +23,18 @@ ProcessRun RunProcess(const std::vector<std::string>& arguments, const std::stri
 
 double Median(std::vector<double> values);
 
+// Medians of several runs of one command, after a first run that warms the
+// page cache: wall time, CPU time, and the largest peak memory.
+struct MedianRuns {
+  double seconds = 0.0;
+  double cpuSeconds = 0.0;
+  long peakKilobytes = 0;
+};
+
+// Runs the command `rounds` + 1 times as RunProcess does; ends the benchmark
+// when a run fails. `outputFile` receives the last run's standard output.
+MedianRuns RunMedian(const std::vector<std::string>& arguments, int rounds, const std::string& outputFile = {});
+
 // Runs `build` (which writes a benchmark's input file) in a child process,
 // so that the memory it takes is not counted in the peaks of the children
 // measured later. Ends the benchmark when `build` returns false.

@@ -17,6 +17,7 @@
 #include "formats/entity_record.h"
 #include "formats/k3g_reader.h"
 #include "formats/unit_framing.h"
+#include "dxfk3g_import_run.h"
 #include "kwconv_runner.h"
 #include "testkit/temp_folder.h"
 
@@ -27,19 +28,9 @@ using testkit::TempFolder;
 namespace fs = std::filesystem;
 using Pairs = std::vector<std::pair<int, std::string>>;
 
-std::string Dxf(const Pairs& pairs) {
-  std::string text;
-  for (const auto& [code, value] : pairs) text += std::to_string(code) + "\r\n" + value + "\r\n";
-  return text;
-}
-
-void WriteText(const std::string& path, const std::string& text) {
-  testkit::WriteFileBytes(path, std::vector<std::uint8_t>(text.begin(), text.end()));
-}
-
-test::KwconvRun Import(const TempFolder& folder, const std::string& source, const std::string& target) {
-  return test::RunKwconvWith({"DXFK3G", "--settings", folder / "DXFK3G.INF", source, target});
-}
+using test::Dxf;
+using test::Import;
+using test::WriteText;
 
 std::size_t EntriesIn(const TempFolder& folder) {
   return static_cast<std::size_t>(

@@ -23,6 +23,7 @@
 #include "formats/file_header.h"
 #include "formats/k3g_reader.h"
 #include "k3g_read_back.h"
+#include "dxfk3g_import_run.h"
 #include "kwconv_runner.h"
 #include "testkit/temp_folder.h"
 
@@ -35,20 +36,9 @@ using test::ReadDrawing;
 using test::ReadUnit;
 namespace fs = std::filesystem;
 
-// DXF text from pairs, one "code\nvalue" per entry, lines ended by CR LF.
-std::string Dxf(const std::vector<std::pair<int, std::string>>& pairs) {
-  std::string text;
-  for (const auto& [code, value] : pairs) text += std::to_string(code) + "\r\n" + value + "\r\n";
-  return text;
-}
-
-void WriteText(const std::string& path, const std::string& text) {
-  testkit::WriteFileBytes(path, std::vector<std::uint8_t>(text.begin(), text.end()));
-}
-
-test::KwconvRun Import(const TempFolder& folder, const std::string& source, const std::string& target) {
-  return test::RunKwconvWith({"DXFK3G", "--settings", folder / "DXFK3G.INF", source, target});
-}
+using test::Dxf;
+using test::Import;
+using test::WriteText;
 
 std::string StatusMessage(int status, long line) {
   return "Konvertierung fehlerhaft abgebrochen!\nFehlerstatus: " + std::to_string(status) +

@@ -4,13 +4,13 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "CONVERT/K3GDXF/dxf_header.h"
 #include "formats/byte_fields.h"
+#include "dxf_lines.h"
 #include "k3gdxf_export_run.h"
 #include "kwconv_runner.h"
 #include "testkit/body_builder.h"
@@ -159,11 +159,8 @@ TEST(K3gDxfExport, FaultyDrawingsLeaveNoTarget) {
 std::vector<std::string> EntityNames(const std::string& dxf) {
   std::vector<std::string> names;
   const std::string_view section = "ENTITIES\r\n";
-  std::istringstream lines(dxf.substr(dxf.find(section) + section.size()));
-  std::string code;
-  std::string value;
-  while (std::getline(lines, code) && std::getline(lines, value))
-    if (code == "0\r" && value != "ENDSEC\r") names.push_back(value.substr(0, value.size() - 1));
+  for (const auto& [code, value] : test::GroupsOf(dxf.substr(dxf.find(section) + section.size())))
+    if (code == 0 && value != "ENDSEC" && value != "EOF") names.push_back(value);
   return names;
 }
 

@@ -14,6 +14,7 @@
 
 #include "CONVERT/K3GDXF/object_conversion.h"
 #include "byte_file.h"
+#include "dxf_lines.h"
 #include "testkit/body_builder.h"
 #include "testkit/temp_folder.h"
 
@@ -81,19 +82,7 @@ struct Polyline {
 // TEXT entity (the texts of a dimension follow its lines). Fails the test
 // when anything else stands in it.
 inline std::vector<Polyline> Polylines(const std::string& text) {
-  std::vector<std::pair<int, std::string>> groups;
-  std::size_t position = 0;
-  while (position < text.size()) {
-    const std::size_t codeEnd = text.find("\r\n", position);
-    const std::size_t valueEnd = text.find("\r\n", codeEnd + 2);
-    if (codeEnd == std::string::npos || valueEnd == std::string::npos) {
-      ADD_FAILURE() << "unfinished group";
-      return {};
-    }
-    groups.emplace_back(std::stoi(text.substr(position, codeEnd - position)),
-                        text.substr(codeEnd + 2, valueEnd - codeEnd - 2));
-    position = valueEnd + 2;
-  }
+  const std::vector<std::pair<int, std::string>> groups = GroupsOf(text);
   std::vector<Polyline> polylines;
   std::string entity;
   for (const auto& [code, value] : groups) {

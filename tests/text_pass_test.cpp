@@ -73,17 +73,7 @@ struct TextEntity {
 std::vector<TextEntity> TextEntities(const std::string& text) {
   std::vector<TextEntity> entities;
   bool inText = false;
-  std::size_t position = 0;
-  while (position < text.size()) {
-    const std::size_t codeEnd = text.find("\r\n", position);
-    const std::size_t valueEnd = text.find("\r\n", codeEnd + 2);
-    if (codeEnd == std::string::npos || valueEnd == std::string::npos) {
-      ADD_FAILURE() << "unfinished group";
-      break;
-    }
-    const int code = std::stoi(text.substr(position, codeEnd - position));
-    std::string value = text.substr(codeEnd + 2, valueEnd - codeEnd - 2);
-    position = valueEnd + 2;
+  for (const auto& [code, value] : test::GroupsOf(text)) {
     if (code == 0) {
       inText = value == "TEXT";
       if (inText) entities.emplace_back();

@@ -1,5 +1,6 @@
 #include "CONVERT/K3GDXF/text_pass.h"
 
+#include "CONVERT/K3GDXF/dimension_construction.h"
 #include "CONVERT/K3GDXF/text_object_blocks.h"
 #include "CONVERT/K3GDXF/text_objects.h"
 
@@ -31,9 +32,6 @@ void WriteTextOnly(DxfWriter& writer, const UnitReader& unit, const K3gTables& t
   text.Append(unit.Block(text_blocks::kText).Text());
   WriteTextObject(writer, attributes, style.Word(text_style::kJustification), text, placement);
 }
-
-// One in (π/2, 3π/2] would read upside down: it is reduced by π.
-double ReadingAngle(double angle) { return angle > kPi / 2.0 && angle <= 3.0 * kPi / 2.0 ? angle - kPi : angle; }
 
 TextPlacement LabelPlacement(const UnitReader& unit, const MemoryBlock& style, std::size_t position,
                              std::size_t directionPoint) {
