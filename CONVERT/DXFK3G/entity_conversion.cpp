@@ -3,10 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <initializer_list>
-#include <string>
 
-#include "formats/unit_writer.h"
+#include "CONVERT/DXFK3G/entity_unit.h"
 
 namespace kw::dxfk3g {
 
@@ -15,112 +13,6 @@ namespace {
 constexpr std::int16_t kAttributeBlockType = 400;
 constexpr std::size_t kTagFieldSize = 32;
 constexpr std::size_t kLongestAttributeText = 249;
-constexpr std::size_t kUnitSize = 512;
-
-constexpr std::int16_t kOnOtherLayer = 0x40;
-constexpr std::int16_t kOwnColour = 0x0C;
-constexpr std::int16_t kOwnLineType = 0x20;
-constexpr int kLayerZero = 1;
-
-// The groups of one entity: the last value of each group code below 100.
-struct EntityGroups {
-  std::array<bool, 100> seen{};
-  std::array<double, 100> real{};
-  std::string lineType;  // 6
-  std::string layer;     // 8
-  std::string tag;       // 2
-  std::string text;      // 1
-  std::string prompt;    // 3
-  int colour = 0;        // 62
-
-  bool Has(std::initializer_list<int> codes) const {
-    for (int code : codes)
-      if (!seen[static_cast<std::size_t>(code)]) return false;
-    return true;
-  }
-  double operator[](int code) const { return real[static_cast<std::size_t>(code)]; }
-};
-
-// Reads the current entity's groups into `groups` (made fresh for each
-// entity) up to the next group 0 and looks up its keyword.
-void ReadGroups(ImportContext& context, EntityGroups& groups) {
-  DxfReader& reader = context.reader;
-  for (reader.ReadPair(); !context.status.IsSet() && reader.GroupCode() != 0; reader.ReadPair()) {
-    const int code = reader.GroupCode();
-    if (code < 0 || code >= 100) continue;
-    groups.seen[static_cast<std::size_t>(code)] = true;
-    switch (code) {
-      case 1: groups.text = std::string(reader.GroupValue()); break;
-      case 2: groups.tag = std::string(reader.GroupValue()); break;
-      case 3: groups.prompt = std::string(reader.GroupValue()); break;
-      case 6: groups.lineType = std::string(reader.GroupValue()); break;
-      case 8: groups.layer = std::string(reader.GroupValue()); break;
-      case 62: groups.colour = reader.GroupInt(); break;
-      default: groups.real[static_cast<std::size_t>(code)] = reader.GroupReal(); break;
-    }
-  }
-  reader.LookUpKeyword();
-}
-
-ObjectHead HeadOf(const ImportContext& context, const EntityGroups& groups, ObjectType type, bool filled) {
-  const ImportTables& tables = context.tables;
-  const bool inherit = tables.BlockInheritance();
-  const std::int16_t layer = tables.LayerNumberOf(groups.layer);
-  const bool colourGiven = groups.seen[62];
-  const bool lineTypeGiven = groups.seen[6];
-  std::int16_t flags = 0;
-  if (layer != kLayerZero) flags |= kOnOtherLayer;
-  if ((colourGiven || layer != kLayerZero) && !(inherit && colourGiven && groups.colour == 0)) flags |= kOwnColour;
-  if ((lineTypeGiven || layer != kLayerZero) && !(inherit && lineTypeGiven && NamesBlockLineType(groups.lineType)))
-    flags |= kOwnLineType;
-  const DrawColor colour = tables.ColourOf(groups.colour, colourGiven, layer);
-  ObjectHead head;
-  head.attributes.flags = flags;
-  head.attributes.attributes = PenAttributes{.fillMode = static_cast<std::int16_t>(filled ? 1 : 0),
-                                             .fillColor = colour,
-                                             .lineColor = colour,
-                                             .lineStyle = tables.LineStyleOf(groups.lineType, lineTypeGiven, layer)};
-  head.attributes.layer = layer;
-  head.type = type;
-  return head;
-}
-
-// Builds one unit and writes it to the current output.
-class EntityUnit {
- public:
-  EntityUnit(ImportContext& context, const EntityGroups& groups, ObjectType type, bool filled = false)
-      : context_(context), groups_(groups), writer_(buffer_) {
-    writer_.StartObject(HeadOf(context, groups, type, filled));
-  }
-  // The point of groups (10 + n, 20 + n).
-  void Point(std::int16_t type, int n) {
-    writer_.AddPoint(type, context_.X(groups_[10 + n]), context_.Y(groups_[20 + n]));
-  }
-  UnitWriter& Writer() { return writer_; }
-  void Write() {
-    writer_.End();
-    context_.output.Write(writer_.Unit());
-  }
-
- private:
-  ImportContext& context_;
-  const EntityGroups& groups_;
-  std::array<std::uint8_t, kUnitSize> buffer_{};
-  UnitWriter writer_;
-};
-
-// Reads the entity's groups; false (with `incomplete` set) when a required
-// one is missing or the status is set.
-bool ReadEntity(ImportContext& context, EntityGroups& groups, std::initializer_list<int> required,
-                DxfStatus incomplete) {
-  ReadGroups(context, groups);
-  if (context.status.IsSet()) return false;
-  if (!groups.Has(required)) {
-    context.status.Set(incomplete);
-    return false;
-  }
-  return true;
-}
 
 void ConvertLine(ImportContext& context) {
   EntityGroups groups;
