@@ -1,5 +1,8 @@
 #include "fuzz/conversion_check.h"
 
+#include <sys/resource.h>
+
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -42,6 +45,20 @@ class CountingUi : public ShellUi {
 
 bool refusalRequired = false;
 
+// A valid source of a few hundred bytes may ask for gigabytes of target (an
+// insertion array of 32767 × 32767 copies). Beyond this budget every write
+// of the process fails as on a full disk, and the conversion must say so.
+constexpr rlim_t kOutputBudget = rlim_t{64} << 20;
+
+void LimitOutput() {
+  static const bool limited = [] {
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{kOutputBudget, kOutputBudget};
+    return setrlimit(RLIMIT_FSIZE, &limit) == 0;
+  }();
+  if (!limited) Broken("fuzz", "the output budget cannot be set");
+}
+
 const testkit::TempFolder& Folder() {
   static const testkit::TempFolder folder;
   return folder;
@@ -51,6 +68,7 @@ const testkit::TempFolder& Folder() {
 
 void CheckConversion(std::string_view deliverable, const std::uint8_t* data, std::size_t size,
                      const TargetCheck& checkTarget) {
+  LimitOutput();
   const Deliverable* program = FindDeliverable(deliverable);
   if (program == nullptr) Broken(deliverable, "the program is not built");
   const std::string source = Folder() / ("source." + program->profile->sourceTag);
