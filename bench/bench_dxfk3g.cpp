@@ -1,14 +1,15 @@
-// Imports a DXF file of simple entities (lines, circles, arcs, points,
-// solids, traces and 3D faces on several layers, a few blocks with
-// attribute definitions) with kwconv DXFK3G and reports megabytes of DXF
-// read per second and the peak memory at the size asked for and at a tenth
-// of it. In the same run `wc -l` counts the lines of the same file and
+// Imports a DXF file with kwconv DXFK3G and reports megabytes of DXF read
+// per second and the peak memory at the size asked for and at a tenth of it.
+// The file holds either simple entities (lines, circles, arcs, points,
+// solids, traces and 3D faces on several layers) or mostly long polylines
+// with bulges and widths, texts and insertions with attributes, some of
+// them arrays; both have a few blocks with attribute definitions. In the same run `wc -l` counts the lines of the same file and
 // ezdxf's readfile (Debian python3-ezdxf, bench/ezdxf_readfile.py) loads the
 // tenth, whose time is scaled by the sizes: ezdxf keeps the whole document
 // in memory and reads about a hundred times as slowly, so the large file
 // would take minutes and gigabytes.
 //
-//   bench_dxfk3g [MB of DXF]     (default 64)
+//   bench_dxfk3g [MB of DXF] [simple | long]     (default 64 simple)
 //
 // kwconv's time covers its whole process; ezdxf's only its readfile, not
 // starting Python and importing ezdxf.
@@ -18,6 +19,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "bench/dxf_pairs.h"
@@ -163,6 +165,61 @@ void AppendCycle(std::string& out, std::uint64_t n) {
   Corner(out, 3, x, y + 3.0);
 }
 
+// A polyline of 600 vertices, every other segment bulged, with widths;
+// three texts; an insertion with two attributes and a 2 x 2 array of one.
+void AppendLongCycle(std::string& out, std::uint64_t n) {
+  const double x = static_cast<double>(n % 100) * 40.0;
+  const double y = static_cast<double>(n / 100 % 100) * 30.0;
+  const auto layer = [&](int k) { return kLayers[(n + static_cast<std::uint64_t>(k)) % std::size(kLayers)]; };
+  Pair(out, 0, "POLYLINE");
+  Pair(out, 8, layer(0));
+  Pair(out, 66, "1");
+  Pair(out, 70, n % 2 == 0 ? "1" : "0");
+  RealPair(out, 40, 0.35);
+  RealPair(out, 41, 0.5);
+  for (int vertex = 0; vertex < 600; ++vertex) {
+    Pair(out, 0, "VERTEX");
+    Pair(out, 8, layer(0));
+    Corner(out, 0, x + vertex * 0.0625, y + (vertex % 7) * 0.375);
+    if (vertex % 2 == 0) RealPair(out, 42, vertex % 4 == 0 ? 0.414214 : -0.25);
+  }
+  Pair(out, 0, "SEQEND");
+  Pair(out, 8, layer(0));
+  static constexpr const char* kTexts[] = {"Erdgeschoss %%c 120", "Raum 1.%%d Nord", "Wand 24 cm ^"};
+  for (int text = 0; text < 3; ++text) {
+    Pair(out, 0, "TEXT");
+    Pair(out, 8, layer(text + 1));
+    Corner(out, 0, x + text * 5.0, y - 4.0);
+    RealPair(out, 40, 2.5);
+    Pair(out, 1, kTexts[text]);
+    RealPair(out, 50, text * 30.0);
+  }
+  Pair(out, 0, "INSERT");
+  Pair(out, 8, layer(4));
+  Pair(out, 66, "1");
+  Pair(out, 2, kBlocks[n % std::size(kBlocks)]);
+  Corner(out, 0, x, y + 10.0);
+  RealPair(out, 50, 90.0);
+  for (const char* tag : {"NR", "NAME"}) {
+    Pair(out, 0, "ATTRIB");
+    Pair(out, 8, layer(4));
+    Corner(out, 0, x, y + 7.0);
+    RealPair(out, 40, 2.5);
+    Pair(out, 1, std::to_string(n));
+    Pair(out, 2, tag);
+  }
+  Pair(out, 0, "SEQEND");
+  Pair(out, 8, layer(4));
+  Pair(out, 0, "INSERT");
+  Pair(out, 8, layer(5));
+  Pair(out, 2, kBlocks[(n + 1) % std::size(kBlocks)]);
+  Corner(out, 0, x + 20.0, y);
+  Pair(out, 70, "2");
+  Pair(out, 71, "2");
+  RealPair(out, 44, 12.0);
+  RealPair(out, 45, 12.0);
+}
+
 double Megabytes(const std::string& path) {
   return static_cast<double>(std::filesystem::file_size(path)) / (1024.0 * 1024.0);
 }
@@ -190,12 +247,14 @@ double EzdxfSeconds(const std::string& path, const std::string& report) {
 
 int main(int argc, char** argv) {
   const double megabytes = argc > 1 ? std::strtod(argv[1], nullptr) : 64.0;
+  const bool longEntities = argc > 2 && std::string_view(argv[2]) == "long";
+  const auto appendCycle = longEntities ? AppendLongCycle : AppendCycle;
   const std::string kwconv = bench::OwnFolder() + "kwconv";
   testkit::TempFolder folder;
   const std::string large = folder / "large.dxf";
   const std::string small = folder / "small.dxf";
-  bench::WriteDxfInChild(large, Tables(), AppendCycle, static_cast<std::uint64_t>(megabytes * 1024 * 1024));
-  bench::WriteDxfInChild(small, Tables(), AppendCycle, static_cast<std::uint64_t>(megabytes * 1024 * 1024 / 10));
+  bench::WriteDxfInChild(large, Tables(), appendCycle, static_cast<std::uint64_t>(megabytes * 1024 * 1024));
+  bench::WriteDxfInChild(small, Tables(), appendCycle, static_cast<std::uint64_t>(megabytes * 1024 * 1024 / 10));
   const double size = Megabytes(large);
   const double smallSize = Megabytes(small);
   // Default parameters, whatever the user's settings.
@@ -215,8 +274,8 @@ int main(int argc, char** argv) {
       bench::RunMedian({kwconv, "DXFK3G", "--settings", settings, small, folder / "small.k3g"}, kRounds);
   const double ezdxf = EzdxfSeconds(small, folder / "ezdxf.txt");
 
-  std::printf("DXFK3G import, %.1f MB of DXF in %ld lines (a %.1f MB drawing), median of %d runs\n", size, lines,
-              drawing, kRounds);
+  std::printf("DXFK3G import of %s, %.1f MB of DXF in %ld lines (a %.1f MB drawing), median of %d runs\n",
+              longEntities ? "long polylines, texts and insertions" : "simple entities", size, lines, drawing, kRounds);
   std::printf("                                     wall time            CPU time (user + system)\n");
   const auto row = [&](const char* what, const bench::MedianRuns& run) {
     std::printf("  %-33s %7.3f s %6.0f MB/s   %7.3f s %6.0f MB/s\n", what, run.seconds, size / run.seconds,
