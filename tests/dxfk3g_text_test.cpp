@@ -89,10 +89,10 @@ TEST(DxfTextMatrix, MirrorScaleShearRotateMove) {
       {"rotated and moved",
        {.height = 3.0, .rotation = 90.0, .x = 10.0, .y = -20.0},
        {0.0, 4.0, -3.0, 0.0, 10.0, -20.0}},
-      // Mirrored before the scale, sheared before the rotation.
+      // Mirrored before the shear, sheared before the rotation.
       {"all at once",
-       {.height = 3.0, .rotation = 180.0, .oblique = 45.0, .flags = kMirroredInY, .x = 1.0, .y = 2.0},
-       {-4.0, 0.0, 3.0, 3.0, 1.0, 2.0}},
+       {.height = 3.0, .rotation = 90.0, .oblique = 45.0, .flags = kMirroredInY, .x = 1.0, .y = 2.0},
+       {0.0, 4.0, 3.0, -3.0, 1.0, 2.0}},
   };
   for (const MatrixCase& c : cases) {
     const AffineMatrix matrix = TextMatrix(c.frame, 4.0 / 3.0);
