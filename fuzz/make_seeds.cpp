@@ -146,7 +146,8 @@ const DxfPairs kDxfBlock = {
     {0, "LINE"}, {8, "0"}, {10, "1"}, {20, "2"}, {11, "3"}, {21, "2"},
     {0, "ENDBLK"}, {8, "0"}, {0, "ENDSEC"}, {0, "EOF"}};
 
-// One small source per simple entity, and one with tables and one with a block.
+// One small source per simple entity and one with a text, one with tables and
+// one with a block.
 void WriteDxfSeeds(const std::string& folder) {
   const std::vector<std::pair<std::string, DxfPairs>> entities = {
       {"line", {{0, "LINE"}, {8, "0"}, {10, "0"}, {20, "0"}, {11, "10"}, {21, "5"}}},
@@ -160,8 +161,8 @@ void WriteDxfSeeds(const std::string& folder) {
        {{0, "3DFACE"}, {8, "0"}, {10, "0"}, {20, "0"}, {11, "1"}, {21, "0"}, {12, "0"}, {22, "1"}, {13, "1"}, {23, "1"}}},
       {"point", {{0, "POINT"}, {8, "0"}, {10, "7"}, {20, "8"}}},
       {"text",
-       {{0, "TEXT"}, {8, "0"}, {10, "1"}, {20, "2"}, {40, "5"}, {1, "%%c50 %%d %%153^ 100%%%"}, {50, "30"}, {51, "75"},
-        {71, "6"}}},
+       {{0, "TEXT"}, {8, "0"}, {10, "1"}, {20, "2"}, {40, "2.5"}, {1, "\x81" "ber 20%%d %%c50 %%153 ^ 100%%%"},
+        {41, "0.8"}, {50, "30"}, {51, "75"}, {71, "6"}}},
       {"polyline-bulged-closed",
        {{0, "POLYLINE"}, {8, "0"}, {66, "1"}, {70, "1"}, {40, "0.5"}, {41, "1"},
         {0, "VERTEX"}, {8, "0"}, {10, "0"}, {20, "0"}, {42, "1"},

@@ -2,10 +2,12 @@
 // with Debian's python3-ezdxf), imported with kwconv DXFK3G and read back
 // as release-3 drawings: each entity must become its object on its layer,
 // the line types keep their dash elements, the layers their colour and line
-// type, the blocks their members and attribute definitions. Without ezdxf
-// the files cannot be written and the tests fail.
+// type, the blocks their members and attribute definitions, the texts
+// their characters and placement. Without ezdxf the files cannot be written
+// and the tests fail.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -13,6 +15,9 @@
 #include <utility>
 #include <vector>
 
+#include "formats/drawing_body_reader.h"
+#include "formats/entity_record.h"
+#include "formats/k3g_reader.h"
 #include "k3g_read_back.h"
 #include "kwconv_runner.h"
 #include "testkit/temp_folder.h"
@@ -172,6 +177,61 @@ TEST(DxfInteropImport, BlocksKeepMembersAndAttributeDefinitions) {
   // TISCH: its circle and no attribute.
   EXPECT_TRUE(drawing.units[9].blockTypes.empty());
   EXPECT_EQ(drawing.units[10].type, 5);
+}
+
+struct TextObject {
+  std::string layer;
+  std::string text;
+  std::array<double, 6> placement;
+};
+
+// The text objects of an imported drawing: the text and the placement of
+// their style block.
+std::vector<TextObject> TextObjects(const std::string& path, const ReadBack& drawing) {
+  std::vector<TextObject> texts;
+  BinaryFile file = BinaryFile::OpenForReading(path, ReadPattern::Records);
+  K3gTables tables;
+  EXPECT_EQ(LoadK3gTables(file, tables).kind, K3gTablesFaultKind::None);
+  DrawingBodyReader body(file);
+  for (BodyItem item = body.Next(); item != BodyItem::Fault && item != BodyItem::End; item = body.Next()) {
+    const UnitReader& unit = body.Units();
+    if (item != BodyItem::Object || unit.ObjectTypeNumber() != 35) continue;
+    TextObject text{LayerName(drawing, unit.Attributes().layer), std::string(unit.Block(0).Text()), {}};
+    for (std::size_t i = 0; i < text.placement.size(); ++i)
+      text.placement[i] = unit.Block(1).Real(text_style::kPlacement + 8 * i);
+    texts.push_back(text);
+  }
+  return texts;
+}
+
+TEST(DxfInteropImport, TextsKeepTheirCharactersAndPlacement) {
+  testkit::TempFolder folder;
+  const ReadBack drawing = ImportEzdxfDrawing(folder, "texts");
+  const std::vector<const ReadUnit*> objects = Objects(drawing);
+  ASSERT_EQ(objects.size(), 3u);
+  for (const ReadUnit* object : objects) EXPECT_EQ(object->blockTypes, (std::vector<std::int16_t>{110, 235}));
+
+  // Placements for the standard font, four thirds as wide as high.
+  const double tan15 = std::tan(15.0 * 3.14159265358979 / 180.0);
+  const std::vector<TextObject> expected = {
+      {"SCHRIFT", "Radius 20\xB0", {20.0 / 3.0, 0.0, 0.0, 5.0, 10.0, 20.0}},
+      // %%c is no code of the import: only the percent signs go.
+      {"SCHRIFT", "c50", {0.0, 2.5 * 4.0 / 3.0 * 0.8, -2.5, 0.0, 30.0, 20.0}},
+      // Backwards (mirrored in x) and oblique.
+      {"SCHRIFT", "Schraeg \xB1" "0,5", {-4.0, 0.0, 3.0 * tan15, 3.0, 10.0, 50.0}},
+  };
+  const std::vector<TextObject> texts = TextObjects(folder / "texts.k3g", drawing);
+  ASSERT_EQ(texts.size(), expected.size());
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    EXPECT_EQ(texts[i].layer, expected[i].layer) << i;
+    EXPECT_EQ(texts[i].text, expected[i].text) << i;
+    for (std::size_t m = 0; m < 4; ++m) EXPECT_NEAR(texts[i].placement[m], expected[i].placement[m], 1e-9) << i << " t" << m;
+    // The insertion points, relative to the first text's.
+    for (std::size_t m = 4; m < 6; ++m)
+      EXPECT_NEAR(texts[i].placement[m] - texts[0].placement[m], expected[i].placement[m] - expected[0].placement[m],
+                  1e-9)
+          << i << " t" << m;
+  }
 }
 
 }  // namespace

@@ -120,7 +120,8 @@ TEST(DxfImport, SimpleEntitiesTablesAndBlockBecomeUnits) {
 
   using enum BodyItem;
   const std::vector<BodyItem> expectedItems = {Block,  Member, BlockEnd, BlocksEnd, GeometryEnd, Object, Object,
-                                               Object, Object, Object,   Object,    Object,      Object, End};
+                                               Object, Object, Object,   Object,    Object,      Object, Object,
+                                               End};
   ASSERT_EQ(ItemsOf(drawing), expectedItems);
   const ReadUnit& block = drawing.units[0];
   EXPECT_EQ(block.blockTypes, (std::vector<std::int16_t>{400}));
@@ -146,6 +147,7 @@ TEST(DxfImport, SimpleEntitiesTablesAndBlockBecomeUnits) {
       {13, {1, 2, 2, 2}, 0x00, 1, 1},       // TRACE
       {13, {1, 2, 2, 2}, 0x00, 1, 1},       // 3DFACE with four corners
       {41, {10}, 0x6C, 0, 0},               // POINT on a layer the table lacks
+      {35, {110, 235}, 0x00, 1, 0},         // TEXT
       {0, {1, 2}, 0x00, 1, 0},              // 3DLINE
   };
   for (std::size_t i = 0; i < objects.size(); ++i) {

@@ -11,6 +11,9 @@ Writes into OUTDIR:
                 and entities on each layer, one with a line type of its own
   blocks.dxf    two blocks, one with an attribute definition, and INSERTs of
                 both in the entities
+  texts.dxf     three TEXT entities with the codes %%d, %%c and %%p, a
+                height, a rotation, a width factor, an oblique angle and a
+                backwards text
 
 tests/dxf_interop_import_test.cpp holds what each file must become. Exit
 status 1 without Debian's python3-ezdxf, so that the test fails.
@@ -74,12 +77,24 @@ def blocks(path):
     doc.saveas(path)
 
 
+def texts(path):
+    doc = ezdxf.new("R12")
+    doc.layers.add("SCHRIFT", color=2)
+    space = doc.modelspace()
+    space.add_text("Radius 20%%d", dxfattribs={"layer": "SCHRIFT", "insert": (10, 20), "height": 5})
+    space.add_text("%%c50", dxfattribs={"layer": "SCHRIFT", "insert": (30, 20), "height": 2.5, "rotation": 90,
+                                        "width": 0.8})
+    space.add_text("Schraeg %%p0,5", dxfattribs={"layer": "SCHRIFT", "insert": (10, 50), "height": 3,
+                                                 "oblique": 15, "text_generation_flag": 2})
+    doc.saveas(path)
+
+
 def main():
     if len(sys.argv) != 2:
         sys.exit("usage: ezdxf_drawings.py OUTDIR")
     folder = pathlib.Path(sys.argv[1])
     folder.mkdir(parents=True, exist_ok=True)
-    for write in (entities, tables, blocks):
+    for write in (entities, tables, blocks, texts):
         write(folder / f"{write.__name__}.dxf")
     return 0
 
