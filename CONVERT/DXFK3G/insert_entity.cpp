@@ -22,14 +22,15 @@ AttributeHead InsertHead(const ImportContext& context, const EntityGroups& group
   const ImportTables& tables = context.tables;
   const std::int16_t layer = tables.LayerNumberOf(groups.layer);
   const DrawColor colour = tables.ColourOf(groups.colour, tables.BlockInheritance() && groups.Has(62), layer);
-  return AttributeHead{.flags = kInsertFlags,
-                       .pen = 0,
-                       .attributes = PenAttributes{.fillMode = 0,
-                                                   .fillColor = colour,
-                                                   .lineColor = colour,
-                                                   .lineWidth = 0.0,
-                                                   .lineStyle = tables.LineStyleOf(groups.lineType, groups.Has(6), layer)},
-                       .layer = layer};
+  return AttributeHead{
+      .flags = kInsertFlags,
+      .pen = 0,
+      .attributes = PenAttributes{.fillMode = 0,
+                                  .fillColor = colour,
+                                  .lineColor = colour,
+                                  .lineWidth = 0.0,
+                                  .lineStyle = tables.LineStyleOf(groups.lineType, groups.Has(6), layer)},
+      .layer = layer};
 }
 
 // Reads the ATTRIB entities that follow an INSERT (there may be none) into
