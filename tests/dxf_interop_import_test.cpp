@@ -3,8 +3,9 @@
 // as release-3 drawings: each entity must become its object on its layer,
 // the line types keep their dash elements, the layers their colour and line
 // type, the blocks their members and attribute definitions, the texts
-// their characters and placement. Without ezdxf the files cannot be written
-// and the tests fail.
+// their characters and placement, the inserts and dimensions their block,
+// placement and attributes. Without ezdxf the files cannot be written and
+// the tests fail.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -63,6 +64,15 @@ std::vector<const ReadUnit*> Objects(const ReadBack& drawing) {
   for (const ReadUnit& unit : drawing.units)
     if (unit.item == BodyItem::Object) objects.push_back(&unit);
   return objects;
+}
+
+std::string InsertedBlock(const ReadUnit& unit) { return GetText(unit.head, kInsName, kInsNameSize); }
+
+// t0..t5 of an INS head.
+std::array<double, 6> Placement(const ReadUnit& unit) {
+  std::array<double, 6> t{};
+  for (std::size_t i = 0; i < t.size(); ++i) t[i] = GetF64(unit.head, kInsPlacement + 8 * i);
+  return t;
 }
 
 Point Offset(const ReadUnit& unit, std::size_t from, std::size_t to) {
@@ -158,13 +168,12 @@ TEST(DxfInteropImport, BlocksKeepMembersAndAttributeDefinitions) {
   const ReadBack drawing = ImportEzdxfDrawing(folder, "blocks");
   using enum BodyItem;
   // ezdxf writes the empty blocks *Model_Space and *Paper_Space first; they
-  // stay empty blocks. The INSERTs are passed over; the line of the
-  // entities stays.
+  // stay empty blocks. The entities are the two INSERTs and the line.
   std::vector<BodyItem> items;
   for (const ReadUnit& unit : drawing.units) items.push_back(unit.item);
   const std::vector<BodyItem> expectedItems = {Block,  BlockEnd, Block,  BlockEnd,  Block,       Member,
                                                Member, Member,   BlockEnd, Block,   Member,      BlockEnd,
-                                               BlocksEnd, GeometryEnd, Object, End};
+                                               BlocksEnd, GeometryEnd, Object, Object, Object, End};
   ASSERT_EQ(items, expectedItems);
   // FENSTER: three members and its attribute definition, placed relative to
   // the base point (5, 5).
@@ -177,6 +186,79 @@ TEST(DxfInteropImport, BlocksKeepMembersAndAttributeDefinitions) {
   // TISCH: its circle and no attribute.
   EXPECT_TRUE(drawing.units[9].blockTypes.empty());
   EXPECT_EQ(drawing.units[10].type, 5);
+  // The INSERT of FENSTER carries its attribute value, that of TISCH none.
+  EXPECT_EQ(InsertedBlock(drawing.units[14]), "FENSTER");
+  EXPECT_EQ(drawing.units[14].attributeValues, (std::vector<std::pair<std::string, std::string>>{{"NUMMER", "F1"}}));
+  EXPECT_EQ(InsertedBlock(drawing.units[15]), "TISCH");
+  EXPECT_TRUE(drawing.units[15].attributeValues.empty());
+}
+
+// An INSERT scaled, turned and with two attributes, an INSERT array of
+// 3 columns and 2 rows, and a linear dimension drawn by its picture block.
+TEST(DxfInteropImport, InsertsArraysAndDimensionsBecomeInsUnits) {
+  testkit::TempFolder folder;
+  const ReadBack drawing = ImportEzdxfDrawing(folder, "inserts");
+  const std::vector<const ReadUnit*> objects = Objects(drawing);
+  ASSERT_EQ(objects.size(), 8u);
+  for (const ReadUnit* object : objects) {
+    EXPECT_EQ(GetU16(object->head, kUnitKind), static_cast<std::uint16_t>(UnitKind::Ins));
+    EXPECT_EQ(GetText(object->head, kInsSource, kInsNameSize), "*");
+    EXPECT_EQ(object->attributes.flags, 0x6C);
+  }
+
+  const ReadUnit& turned = *objects[0];
+  EXPECT_EQ(InsertedBlock(turned), "TUER");
+  EXPECT_EQ(turned.attributeValues,
+            (std::vector<std::pair<std::string, std::string>>{{"NR", "T1"}, {"RAUM", "Flur"}}));
+  const std::array<double, 6> t = Placement(turned);
+  const double c = std::sqrt(3.0) / 2.0;
+  EXPECT_NEAR(t[0], 2.0 * c, 1e-9);
+  EXPECT_NEAR(t[1], 1.0, 1e-9);
+  EXPECT_NEAR(t[2], -1.5, 1e-9);
+  EXPECT_NEAR(t[3], 3.0 * c, 1e-9);
+
+  // The array: rows of three copies 20 apart, the rows 15 apart, all
+  // relative to the first copy at the DXF origin.
+  const std::array<double, 6> first = Placement(*objects[1]);
+  for (std::size_t i = 0; i < 6; ++i) {
+    const ReadUnit& copy = *objects[1 + i];
+    EXPECT_EQ(InsertedBlock(copy), "TUER") << i;
+    EXPECT_TRUE(copy.attributeValues.empty()) << i;
+    const std::array<double, 6> at = Placement(copy);
+    EXPECT_EQ((std::array<double, 4>{at[0], at[1], at[2], at[3]}), (std::array<double, 4>{1.0, 0.0, 0.0, 1.0})) << i;
+    EXPECT_NEAR(at[4] - first[4], 20.0 * static_cast<double>(i % 3), 1e-9) << i;
+    EXPECT_NEAR(at[5] - first[5], 15.0 * static_cast<double>(i / 3), 1e-9) << i;
+    // The first INSERT at (100, 50) against this one at the origin.
+    if (i == 0) {
+      EXPECT_NEAR(t[4] - at[4], 100.0, 1e-9);
+      EXPECT_NEAR(t[5] - at[5], 50.0, 1e-9);
+    }
+  }
+
+  // The dimension refers to its picture block at the DXF origin: ezdxf
+  // writes no groups 12 and 22.
+  const ReadUnit& dimension = *objects[7];
+  EXPECT_EQ(InsertedBlock(dimension), "*D1");
+  EXPECT_TRUE(dimension.attributeValues.empty());
+  EXPECT_EQ(Placement(dimension), first);
+
+  // The block TUER holds both attribute definitions; the picture block of
+  // the dimension inserts its two arrow heads.
+  bool inPicture = false;
+  int arrowHeads = 0;
+  for (const ReadUnit& unit : drawing.units) {
+    if (unit.item == BodyItem::Block) {
+      const std::string name = GetText(unit.head, kBlkName, kBlkNameSize);
+      inPicture = name == "*D1";
+      if (name == "TUER") {
+        EXPECT_EQ(unit.blockTypes, (std::vector<std::int16_t>{400, 400}));
+      }
+    }
+    if (inPicture && unit.item == BodyItem::Member &&
+        GetU16(unit.head, kUnitKind) == static_cast<std::uint16_t>(UnitKind::Ins))
+      ++arrowHeads;
+  }
+  EXPECT_EQ(arrowHeads, 2);
 }
 
 struct TextObject {

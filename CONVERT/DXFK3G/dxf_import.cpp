@@ -6,6 +6,7 @@
 #include "CONVERT/DXFK3G/dxfk3g_state.h"
 #include "CONVERT/DXFK3G/entity_conversion.h"
 #include "CONVERT/DXFK3G/file_head.h"
+#include "CONVERT/DXFK3G/insert_entity.h"
 #include "CONVERT/DXFK3G/required_groups.h"
 #include "CONVERT/DXFK3G/table_reading.h"
 #include "formats/target_file.h"
@@ -28,7 +29,12 @@ class DxfImport {
       : reader_(source, status_, [&shell](std::int32_t lines) { Pulse(shell, lines); }),
         tables_(values.whiteSurface, values.blockInheritance),
         output_(target, targetFolder, status_),
-        context_{.reader = reader_, .status = status_, .values = values, .tables = tables_, .output = output_},
+        context_{.reader = reader_,
+                 .status = status_,
+                 .values = values,
+                 .tables = tables_,
+                 .output = output_,
+                 .inserts = *inserts_},
         sourceTitle_(std::move(sourceTitle)) {}
 
   void Run();
@@ -54,6 +60,7 @@ class DxfImport {
   DxfReader reader_;
   ImportTables tables_;
   ImportOutput output_;
+  std::unique_ptr<InsertBuffers> inserts_ = std::make_unique<InsertBuffers>();
   ImportContext context_;
   std::string sourceTitle_;
   bool headOwed_ = true;

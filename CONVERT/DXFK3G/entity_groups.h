@@ -1,8 +1,10 @@
 // The groups of one entity, read up to the next group 0: the last value of
-// each group code below 100, with the names and texts kept as text.
+// each group code below 100, with the names and texts kept as text, and the
+// integer groups (60 and up) also as integers.
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <initializer_list>
 #include <string>
 
@@ -13,6 +15,7 @@ namespace kw::dxfk3g {
 struct EntityGroups {
   std::array<bool, 100> seen{};
   std::array<double, 100> real{};
+  std::array<std::int16_t, 100> integer{};  // codes 60 to 99 but 62
   std::string lineType;  // 6
   std::string layer;     // 8
   std::string tag;       // 2
@@ -27,6 +30,7 @@ struct EntityGroups {
   }
   bool Has(int code) const { return seen[static_cast<std::size_t>(code)]; }
   double operator[](int code) const { return real[static_cast<std::size_t>(code)]; }
+  std::int16_t Int(int code) const { return integer[static_cast<std::size_t>(code)]; }
 };
 
 // Reads the current entity's groups into `groups` (made fresh for each

@@ -1,5 +1,6 @@
 // What the parts of one import share: the reader with its status, the
-// working values, the tables, the output and the offset added to points.
+// working values, the tables, the output, the buffers of the insert units
+// and the offset added to points.
 #pragma once
 
 #include "CONVERT/DXFK3G/dxf_reader.h"
@@ -9,12 +10,15 @@
 
 namespace kw::dxfk3g {
 
+class InsertBuffers;
+
 struct ImportContext {
   DxfReader& reader;
   StickyStatus& status;
   const WorkingValues& values;
   ImportTables& tables;
   ImportOutput& output;
+  InsertBuffers& inserts;
   // Added to every converted point: (0, 0) in BLOCKS, minus the scaled base
   // point inside a block definition, the origin offset in ENTITIES.
   double offsetX = 0.0;

@@ -14,6 +14,10 @@ Writes into OUTDIR:
   texts.dxf     three TEXT entities with the codes %%d, %%c and %%p, a
                 height, a rotation, a width factor, an oblique angle and a
                 backwards text
+  inserts.dxf   a block with two attribute definitions, an INSERT of it
+                scaled, turned and with both attributes, an INSERT array of
+                3 columns and 2 rows, and a linear dimension with its
+                picture block
 
 tests/dxf_interop_import_test.cpp holds what each file must become. Exit
 status 1 without Debian's python3-ezdxf, so that the test fails.
@@ -89,12 +93,28 @@ def texts(path):
     doc.saveas(path)
 
 
+def inserts(path):
+    doc = ezdxf.new("R12")
+    door = doc.blocks.new("TUER", base_point=(0, 0))
+    door.add_line((0, 0), (10, 0))
+    door.add_attdef("NR", (0, 2), dxfattribs={"height": 2.5, "prompt": "Nummer"})
+    door.add_attdef("RAUM", (0, 5), dxfattribs={"height": 2.5})
+    space = doc.modelspace()
+    turned = space.add_blockref("TUER", (100, 50), dxfattribs={"xscale": 2, "yscale": 3, "rotation": 30})
+    turned.add_attrib("NR", "T1", (100, 52))
+    turned.add_attrib("RAUM", "Flur", (100, 55))
+    space.add_blockref("TUER", (0, 0), dxfattribs={"column_count": 3, "row_count": 2,
+                                                  "column_spacing": 20, "row_spacing": 15})
+    space.add_linear_dim(base=(0, 20), p1=(0, 0), p2=(50, 0)).render()
+    doc.saveas(path)
+
+
 def main():
     if len(sys.argv) != 2:
         sys.exit("usage: ezdxf_drawings.py OUTDIR")
     folder = pathlib.Path(sys.argv[1])
     folder.mkdir(parents=True, exist_ok=True)
-    for write in (entities, tables, blocks, texts):
+    for write in (entities, tables, blocks, texts, inserts):
         write(folder / f"{write.__name__}.dxf")
     return 0
 
