@@ -189,7 +189,8 @@ void WriteDxfSeeds(const std::string& folder) {
 }
 
 // Sources DXFK3G refuses: the end before 0 / EOF, a group code that is no
-// number, a line of 256 characters, a HEADER not ended, an incomplete LINE.
+// number, a line of 256 characters, a HEADER not ended, an incomplete LINE,
+// an insertion array larger than any disk.
 void WriteFaultyDxfSources(const std::string& folder) {
   const ByteString line = DxfEntities({{0, "LINE"}, {8, "0"}, {10, "0"}, {20, "0"}, {11, "10"}, {21, "5"}});
   Write(folder, "dxfk3g", "cut-before-eof.dxf", Cut(line, line.size() - 5));
@@ -202,6 +203,10 @@ void WriteFaultyDxfSources(const std::string& folder) {
   Write(folder, "dxfk3g", "header-not-ended.dxf",
         DxfText({{0, "SECTION"}, {2, "HEADER"}, {9, "$ACADVER"}, {1, "AC1009"}, {0, "LINE"}, {0, "EOF"}}));
   Write(folder, "dxfk3g", "line-without-end-point.dxf", DxfEntities({{0, "LINE"}, {8, "0"}, {10, "0"}, {20, "0"}}));
+  // About 200 GB of copies asked for by 150 bytes: refused once the output
+  // budget is spent, as on a full disk.
+  Write(folder, "dxfk3g", "insert-array-beyond-the-disk.dxf",
+        DxfEntities({{0, "INSERT"}, {8, "0"}, {2, "TUER"}, {10, "0"}, {20, "0"}, {70, "32767"}, {71, "32767"}}));
 }
 
 // Sources every program of a target refuses, each for one fault.
