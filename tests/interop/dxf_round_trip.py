@@ -38,6 +38,7 @@ from check_dxf import check_file  # noqa: E402
 from dxf_entity_compare import compare_files  # noqa: E402
 
 SKIPPED = 77
+REFUSED = "\nKonvertierung fehlerhaft abgebrochen!\nFehlerstatus: "
 ROUNDS = 3
 
 
@@ -93,7 +94,9 @@ class Chain:
         for round_number in range(1, ROUNDS + 1):
             drawing = place(f"{round_number}.k3g")
             problem = self.run("DXFK3G", dxf[round_number], drawing)
-            if problem and round_number == 1 and source.suffix.lower() == ".dxf":
+            # Another program's file that DXFK3G refuses with its status message is passed over;
+            # a crash is a problem all the same.
+            if problem and round_number == 1 and source.suffix.lower() == ".dxf" and REFUSED in problem:
                 print_line(f"NOT CONVERTED {name}: " + problem.split("\n", 1)[1].replace("\n", " ").strip())
                 return []
             dxf[round_number + 1] = place(f"{round_number + 1}.dxf")
