@@ -2,10 +2,11 @@
 # Renders, without a display, every built program's main window, about box,
 # alert boxes, file dialog in its three modes and file information dialogs
 # into build/screenshots/<PROGRAM>/, pictures of the DXF export of every
-# bundled release-3 drawing into build/screenshots/K3GDXF/dxf/, and a picture
-# of one DXF file from another program, imported with DXFK3G and exported
-# again, into build/screenshots/DXFK3G/dxf/ (when the folder of real DXF
-# files, ../shared/corpus/dxf-real or $KW_DXF_CORPUS, exists).
+# bundled release-3 drawing into build/screenshots/K3GDXF/dxf/, and pictures
+# of a few DXF files from other programs before and after a round trip
+# through DXFK3G and K3GDXF, side by side, into build/screenshots/DXFK3G/dxf/
+# (when the folder of real DXF files, ../shared/corpus/dxf-real or
+# $KW_DXF_CORPUS, exists).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -33,22 +34,34 @@ else
   scripts/dxf-pictures.py --all-layers "$out/all-layers" "$out"/*.dxf
 fi
 
-# A drawing of lines, arcs, circles and dashed line types written by a CNC
-# program (as release 10), which DXFK3G imports whole but for one polyline.
+# A few DXF files of other programs before and after a round trip through
+# DXFK3G and K3GDXF, side by side: lines, arcs, circles and dashed line types
+# of a CNC program (as release 10); a CNC part whose fillet arcs are drawn
+# with a mirrored extrusion direction; one entity of every release-11 kind;
+# and dimensions of every kind (release 2.6).
 corpus=${KW_DXF_CORPUS:-../shared/corpus/dxf-real}
-real=dxf2gcode_DEMO.DXF
+real=()
+for name in dxf2gcode_DEMO.DXF dxf2gcode_Stir_1.dxf libredwg_r11_entities-2d.dxf libredwg_r2.6_dim.dxf; do
+  if [[ -f $corpus/$name ]]; then real+=("$corpus/$name"); fi
+done
 answer=$(build/bin/kwconv DXFK3G 2>&1 || true)
 if [[ $answer == *"not available in this build"* ]]; then
-  echo "kwconv has no DXFK3G yet: no picture of a DXF import"
-elif [[ ! -f $corpus/$real ]]; then
-  echo "no $corpus/$real: no picture of a DXF import"
+  echo "kwconv has no DXFK3G yet: no pictures of DXF round trips"
+elif (( ${#real[@]} == 0 )); then
+  echo "no DXF files in $corpus: no pictures of DXF round trips"
 else
-  settings=$(mktemp -d)
+  # The round trip test's own chain and settings; it keeps every file of the
+  # chains: NAME.1.k3g, NAME.2.dxf (after one round), ... NAME.4.dxf.
   out=build/screenshots/DXFK3G/dxf
+  rm -rf "$out"
   mkdir -p "$out"
-  build/bin/kwconv DXFK3G --settings "$settings/DXFK3G.INF" "$corpus/$real" "$out/${real%.*}.k3g"
-  build/bin/kwconv K3GDXF --settings "$settings/K3GDXF.INF" "$out/${real%.*}.k3g" "$out/${real%.*}.dxf"
-  rm -rf "$settings"
-  scripts/dxf-pictures.py "$out" "$out/${real%.*}.dxf"
+  tests/interop/dxf_round_trip.py build/bin/kwconv --keep "$out/round-trip" "${real[@]}" ||
+    echo "the round trip checks failed for a file above; the pictures follow all the same"
+  pairs=()
+  for source in "${real[@]}"; do
+    name=$(basename "$source")
+    pairs+=("$source" "$out/round-trip/${name%.*}.2.dxf")
+  done
+  scripts/dxf-pictures.py --side-by-side "$out" "${pairs[@]}"
 fi
 echo "Screenshots in build/screenshots/"
