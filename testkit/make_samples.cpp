@@ -3,21 +3,26 @@
 // drawings to FOLDER/kvg, release-1 libraries to FOLDER/kvl and VEK files to
 // FOLDER/vek.
 //
-// Besides one object of every kind and a flat rich in dimensions, labels,
-// texts and inserted blocks, the samples hold curves at slanted,
-// fractional coordinates (arcs, ellipses, parabolas, Bezier paths, VEK
-// points between raster dots): their converted bytes depend on the order of
-// floating-point operations, which the expected outputs beside the samples
-// pin down.
+// The drawings are small plans placed on their sheets: a workshop holding an
+// object of every release-1 kind, a house and a hall drawn in lines, and a
+// flat rich in dimensions, labels, texts and inserted blocks; the libraries
+// hold valves, fittings and standard parts. Besides, the samples hold curves
+// at slanted, fractional coordinates (arcs, ellipses, parabolas, Bezier
+// paths, VEK points between raster dots): their converted bytes depend on
+// the order of floating-point operations, which the expected outputs beside
+// the samples pin down.
 #include <filesystem>
 #include <iostream>
 
 #include "testkit/dimensioned_plan.h"
 #include "testkit/drawing_builder.h"
+#include "testkit/fitting_symbols.h"
 #include "testkit/legacy_builder.h"
 #include "testkit/library_builder.h"
+#include "testkit/line_plans.h"
 #include "testkit/temp_folder.h"
 #include "testkit/vek_builder.h"
+#include "testkit/workshop_plan.h"
 
 namespace {
 
@@ -102,23 +107,24 @@ int main(int argc, char** argv) {
   DrawingTables legacy = LegacyTables();
   legacy.info.title = "Grundriss Erdgeschoß";
   legacy.info.author = "Testkit";
-  WriteFileBytes(folder + "grundriss.k2g", BuildK2gDrawing(MakeRelease2(legacy, LineObjectsBody(40, 3))));
+  WriteFileBytes(folder + "grundriss.k2g", BuildK2gDrawing(MakeRelease2(legacy, GroundFloorLines(3))));
 
   WriteFileBytes(folder + "wohnung.k2g", BuildK2gDrawing(DimensionedPlan()));
 
-  WriteFileBytes(folder + "tabellen.k2g", BuildK2gDrawing(MakeRelease2(FullTables(), LineObjectsBody(200, 17))));
+  WriteFileBytes(folder + "tabellen.k2g", BuildK2gDrawing(MakeRelease2(FullTables(), HallLines(17))));
 
   Library armaturen = SymbolLibrary(0, false);
   armaturen.info = {"Armaturen", "Ventile und Pumpen", "Testkit", "", "", "", "Stand März 1997"};
-  for (const char* name : {"001: Absperrventil", "002: Rückschlagventil", "003: Kreiselpumpe", "004: Schieber"})
-    armaturen.symbols.push_back({name, {LineUnit(0, 0, 10, 0), LineUnit(10, 0, 10, 10)}});
+  armaturen.symbols = FittingSymbols();
   WriteFileBytes(libraries + "armaturen.k2l", BuildLibrary(armaturen));
-  WriteFileBytes(libraries + "normteile.k2l", BuildLibrary(SymbolLibrary(25, false)));
+  Library normteile = SymbolLibrary(0, false);
+  normteile.symbols = StandardPartSymbols();
+  WriteFileBytes(libraries + "normteile.k2l", BuildLibrary(normteile));
 
   LegacyDrawing werkstatt;
   werkstatt.info.title = "Werkstatt";
   werkstatt.info.author = "Testkit";
-  werkstatt.objects = EveryLegacyObjectType();
+  werkstatt.objects = WorkshopPlan();
   WriteFileBytes(legacyDrawings + "werkstatt.kvg", BuildLegacyDrawing(werkstatt));
 
   LegacyDrawing boegen;
@@ -128,9 +134,7 @@ int main(int argc, char** argv) {
 
   LegacyLibrary ventile;
   ventile.info.title = "Ventile";
-  ventile.symbols = {{1, "Absperrventil", {1, 1, 0, 0}, {LegacyLine(0, 0, 10, 0), LegacyLine(10, 0, 10, 10)}, {}},
-                     {2, "Rückschlagventil", {1, 1, 0, 0}, {LegacyLine(0, 0, 8, 8)}, {}},
-                     {3, "Drosselklappe", {1, 1, 0, 0}, SlantedCurves(), {}}};
+  ventile.symbols = ValveSymbols();
   WriteFileBytes(legacyLibraries + "ventile.kvl", BuildLegacyLibrary(ventile));
 
   VekFile plan;
