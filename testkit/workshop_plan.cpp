@@ -268,8 +268,8 @@ std::vector<LegacyObject> Annotations() {
       Text(kPlanX + kSheetPerMetre * 4.5, kPlanY + kSheetPerMetre * 1.22, 2.5, "±0,00"),
       Text(kPlanX + kSheetPerMetre * 2.1, kPlanY - kSheetPerMetre * 1.6, 2.5, "Zufahrt"),
       // North arrow.
-      Drawn(50, kText, {Sheet(182, 246), Sheet(182, 262), Sheet(182, 262), ParameterSlot({0, 0, 0, 0, 0, 0, 0, 2})}),
-      Text(180.6, 265, 3.5, "N"),
+      Drawn(50, kText, {Sheet(182, 246), Sheet(182, 262), Sheet(182, 262), ParameterSlot({0, 0, 0, 0, 0, 0, 0, 1})}),
+      Text(180.6, 267.5, 3.5, "N"),
       Text(48, 262, 7, "Werkstatt, Erdgeschoß"),
   };
 }
