@@ -51,7 +51,6 @@ struct Pen {
 constexpr DrawColor kBlack{0, 0, 0, 0};
 constexpr DrawColor kBlue{0, 0, 255, 0};
 constexpr DrawColor kGreen{0, 160, 0, 0};
-constexpr DrawColor kRed{200, 0, 0, 0};
 
 // Layers: walls, doors and windows, fittings, dimensions, texts, the sheet.
 constexpr Pen kWall{0, kBlack, 1, 50};
