@@ -288,7 +288,8 @@ std::vector<LibrarySymbol> StandardPartSymbols() {
        {std::tuple{"Reduzierung DN 50/25", 60.3, 33.7}, std::tuple{"Reduzierung DN 80/50", 88.9, 60.3}}) {
     Units reducer;
     AddPolyline(reducer, {{-large, large / 2}, {-large / 2, large / 2}, {large / 2, small / 2}, {large, small / 2}});
-    AddPolyline(reducer, {{-large, -large / 2}, {-large / 2, -large / 2}, {large / 2, -small / 2}, {large, -small / 2}});
+    AddPolyline(reducer,
+                {{-large, -large / 2}, {-large / 2, -large / 2}, {large / 2, -small / 2}, {large, -small / 2}});
     add(name, reducer);
   }
   {

@@ -215,8 +215,9 @@ std::vector<LegacyObject> Fittings() {
       Drawn(7, kFitting, {At(6.1, 0.9), At(6.6, 1.4), At(6.6, 1.4), PolygonSlot(4)}),
       Drawn(25, kOverhead, {At(6.1, 1.3), At(6.1, 0.9), At(5.65, 0.45)}),
       Drawn(24, kCurtain,
-            {At(6.1, 0.9), At(6.1, 1.75), At(7.1, 0.9), At(6.1, 1.7), At(7.05, 0.9), OnEllipse(6.1, 0.9, 1, 0.85, 90),
-             OnEllipse(6.1, 0.9, 1, 0.85, 200), OnEllipse(6.1, 0.9, 0.95, 0.8, 90), OnEllipse(6.1, 0.9, 0.95, 0.8, 200)}),
+            {At(6.1, 0.9), At(6.1, 1.75), At(7.1, 0.9), At(6.1, 1.7), At(7.05, 0.9),
+             OnEllipse(6.1, 0.9, 1, 0.85, 90), OnEllipse(6.1, 0.9, 1, 0.85, 200), OnEllipse(6.1, 0.9, 0.95, 0.8, 90),
+             OnEllipse(6.1, 0.9, 0.95, 0.8, 200)}),
       Drawn(26, kCable, {At(7, 0.3), At(6.6, 0.9), At(6.85, 0.75)}),
       // Pillar drill: a hexagonal foot and its column, with the air hose
       // from the right wall.
