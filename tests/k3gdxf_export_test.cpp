@@ -164,13 +164,13 @@ std::vector<std::string> EntityNames(const std::string& dxf) {
   return names;
 }
 
-// The release-1 sample with one object of every kind, carried through the
-// chain to DXF: its geometric objects give 35 polylines; its linear
-// dimension 5 more (two extension lines, two terminators, the line), its
-// angular and arc dimensions 4 each (the first extension line only, the
-// legacy style switching the second off, two terminators, the arc) and the
-// arc dimension's overline 1. Three dimension texts, two tolerances, two
-// labels and a text make the eight texts.
+// The release-1 sample, a workshop plan with an object of every kind,
+// carried through the chain to DXF: its walls, openings, fittings, sheet
+// frame and north arrow give 65 polylines; its dimensions 18 more on their
+// own layer (extension lines, terminators, dimension lines and arcs) and the
+// arc dimension's overline 1. Six dimension texts and tolerances, two labels
+// and eleven texts make the nineteen texts; the title, longer than one text
+// slot, arrives whole with its ß in code page 850.
 TEST(K3gDxfExport, ChainFromRelease1CarriesDimensionsLabelsAndTexts) {
   TempFolder folder;
   const std::string release2 = folder / "werkstatt.k2g";
@@ -180,11 +180,11 @@ TEST(K3gDxfExport, ChainFromRelease1CarriesDimensionsLabelsAndTexts) {
   const Export result = ExportDrawing(folder, testkit::ReadFileBytes(release3));
   ASSERT_EQ(result.run.exitCode, 0) << result.run.errors;
   const std::vector<std::string> names = EntityNames(result.dxf);
-  EXPECT_EQ(std::count(names.begin(), names.end(), "POLYLINE"), 49);
-  EXPECT_EQ(std::count(names.begin(), names.end(), "TEXT"), 8);
+  EXPECT_EQ(std::count(names.begin(), names.end(), "POLYLINE"), 84);
+  EXPECT_EQ(std::count(names.begin(), names.end(), "TEXT"), 19);
   EXPECT_EQ(std::count(names.begin(), names.end(), "INSERT"), 0);
-  for (const std::string text : {"10 mm", "+0,1", "-0,1", "90%%d", "R10", "Breite 20 x 10 cm", "h = 42,5 m",
-                                 "Kestrelwright Zeichnung 1997"})
+  for (const std::string text : {"7,60 m", "+0,02", "-0,01", "90%%d", "2,36 m", "Tor 3,00 x 3,50 m", "LH = 3,50 m",
+                                 "%%p0,00", "Werkstatt, Erdgescho\xE1"})
     EXPECT_NE(result.dxf.find("\r\n1\r\n" + text + "\r\n"), std::string::npos) << text;
 }
 
