@@ -1,5 +1,6 @@
 #include "ui/qt/main_window.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QMenuBar>
 #include <cstdint>
@@ -70,6 +71,16 @@ MainWindow::MainWindow(const Deliverable& deliverable, std::string_view commandL
       if (!ui_.Converting()) shell_.DrawCounter();
     });
     counterTimer_.start(kTimerPeriod);
+  }
+}
+
+void MainWindow::BringForward() {
+  setWindowState(windowState() & ~Qt::WindowMinimized);
+  raise();
+  activateWindow();
+  if (QWidget* dialog = QApplication::activeModalWidget()) {
+    dialog->raise();
+    dialog->activateWindow();
   }
 }
 
