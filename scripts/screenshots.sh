@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Renders, without a display, every built program's main window, about box,
-# alert boxes, file dialog in its three modes and file information dialogs
-# into build/screenshots/<PROGRAM>/, pictures of the DXF export of every
+# Renders, without a display, every built program's main window (also
+# restored and at its smallest), about box, alert boxes (also the overwrite
+# question for a 60-character name), file dialog in its three modes and in a
+# folder of long names, and file information dialogs into
+# build/screenshots/<PROGRAM>/, pictures of the DXF export of every
 # bundled release-3 drawing into build/screenshots/K3GDXF/dxf/, and pictures
 # of a few DXF files from other programs before and after a round trip
 # through DXFK3G and K3GDXF, side by side, into build/screenshots/DXFK3G/dxf/

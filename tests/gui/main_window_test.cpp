@@ -197,6 +197,39 @@ TEST(GuiMainWindowMenu, LayoutCHasOneFileMenuWithF2AndF3) {
   }
 }
 
+// Restored from maximised, the window is 640 x 400 at least; it cannot be
+// made smaller than what shows the whole logo above the status line and
+// every status text that names no file whole, left of the widest counter.
+TEST(GuiMainWindowSize, RestoredAtAUsableSizeAndNeverSmallerThanLogoAndStatusTexts) {
+  for (const char* name : {"K2GK3G", "KVGK2G", "K3LTXT", "DXFK3G"}) {
+    SCOPED_TRACE(name);
+    Deliverable program;
+    program.profile = FindProfile(name);
+    MainWindow window(program, "", "/tmp");
+    window.showMaximized();
+    QCoreApplication::processEvents();
+    window.showNormal();
+    QCoreApplication::processEvents();
+    EXPECT_GE(window.width(), 640);
+    EXPECT_GE(window.height(), 400);
+
+    window.resize(1, 1);
+    QCoreApplication::processEvents();
+    EXPECT_GT(window.width(), 1);
+    const ClientArea& client = window.Client();
+    const StatusLayout layout = client.Layout();
+    EXPECT_GE(client.width(), kLogoShadowOrigin.x + kLogoWidth);
+    EXPECT_GT(layout.separatorY, kLogoShadowOrigin.y + kLogoHeight);
+    const Prompts& prompts = program.profile->prompts;
+    for (const std::string& text : {prompts.idle, prompts.sourceFile, prompts.targetFile, prompts.sourceFolder,
+                                    prompts.targetFolder, prompts.folderDoneFormat}) {
+      SCOPED_TRACE(text);
+      EXPECT_LT(layout.messageOrigin.x + client.fontMetrics().horizontalAdvance(QString::fromStdString(text)),
+                layout.counterOrigin.x);
+    }
+  }
+}
+
 // A program with start and close hooks (the DXF programs): the start runs
 // once the window exists, the close gets the check of "&Einstellungen
 // merken", which is on at every start.

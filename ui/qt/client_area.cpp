@@ -2,6 +2,7 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <algorithm>
 
 #include "shell/counter_text.h"
 #include "ui/qt/logo_bitmap.h"
@@ -26,6 +27,12 @@ QRect ToQRect(const Rect& rect) { return QRect(rect.left, rect.top, rect.right -
 
 QPoint ToQPoint(const PixelPoint& point) { return QPoint(point.x, point.y); }
 
+int LineHeight(const QFontMetrics& metrics) { return metrics.size(0, QString::fromLatin1(kLineMeasureText)).height(); }
+
+int CounterWidth(const QFontMetrics& metrics) {
+  return metrics.size(0, QString::fromLatin1(kCounterMeasureText)).width();
+}
+
 }  // namespace
 
 ClientArea::ClientArea(QWidget* parent) : QWidget(parent) {
@@ -46,9 +53,21 @@ void ClientArea::SetCounterText(const QString& text) {
 
 StatusLayout ClientArea::Layout() const {
   const QFontMetrics metrics(font());
-  const int lineHeight = metrics.size(0, QString::fromLatin1(kLineMeasureText)).height();
-  const int counterWidth = metrics.size(0, QString::fromLatin1(kCounterMeasureText)).width();
-  return ComputeStatusLayout({0, 0, width(), height()}, lineHeight, counterWidth);
+  return ComputeStatusLayout({0, 0, width(), height()}, LineHeight(metrics), CounterWidth(metrics));
+}
+
+QSize ClientArea::SmallestSizeShowing(const QStringList& statusTexts) const {
+  const QFontMetrics metrics(font());
+  const int lineHeight = LineHeight(metrics);
+  int widestText = 0;
+  for (const QString& text : statusTexts) widestText = std::max(widestText, metrics.horizontalAdvance(text));
+  // The status text starts 20 pixels in, the counter ends 20 pixels from the
+  // right edge, and 20 more keep them apart; the logo has the margin on its
+  // right that its shadow has on its left.
+  const int statusWidth = 20 + widestText + 20 + CounterWidth(metrics) + 20;
+  const int logoWidth = kLogoShadowOrigin.x + kLogoWidth + kLogoShadowOrigin.x;
+  const int logoBottom = kLogoShadowOrigin.y + kLogoHeight;
+  return {std::max(statusWidth, logoWidth), logoBottom + lineHeight + 3 * lineHeight};
 }
 
 void ClientArea::paintEvent(QPaintEvent*) {

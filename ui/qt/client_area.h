@@ -4,6 +4,7 @@
 
 #include <QPixmap>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include "shell/status_layout.h"
@@ -22,6 +23,11 @@ class ClientArea : public QWidget {
 
   // Where the status line is for the current size and font.
   StatusLayout Layout() const;
+
+  // The smallest size that shows the whole logo and, above the status line,
+  // a line's height of grey under it, and each of `statusTexts` whole left
+  // of the widest counter.
+  QSize SmallestSizeShowing(const QStringList& statusTexts) const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -12,6 +12,7 @@
 #include "ui/qt/drawn_icons.h"
 #include "ui/qt/list_control.h"
 #include "ui/qt/qt_text.h"
+#include "ui/qt/text_labels.h"
 
 namespace kw {
 
@@ -25,6 +26,23 @@ QLabel* MakeTextLabel(const ControlSpec& control, Qt::Alignment alignment, QWidg
   label->setWordWrap(true);
   label->setText(ToQString(control.text));
   return label;
+}
+
+// A text of one line (a folder's path, a file's name) shortens itself in the
+// middle rather than wrapping over the controls below it.
+QLabel* MakeLineText(const ControlSpec& control, const QRect& geometry, QWidget* parent) {
+  if (geometry.height() >= 2 * parent->fontMetrics().height()) return MakeTextLabel(control, Qt::AlignLeft, parent);
+  auto* line = new ElidedLine(parent);
+  line->setText(ToQString(control.text));
+  return line;
+}
+
+// A centred text (an alert's message) shows a long name whole: its dialog
+// grows to make room for it.
+QLabel* MakeCentredText(const ControlSpec& control, QWidget* parent) {
+  auto* text = new WrappedText(parent);
+  text->setText(ToQString(control.text));
+  return text;
 }
 
 // Icons are drawn at the largest square that fits their place.
@@ -48,8 +66,8 @@ QComboBox* MakeDropDownList(QWidget* parent) {
 
 QWidget* MakeControlWidget(const ControlSpec& control, const QRect& geometry, QWidget* parent) {
   switch (control.kind) {
-    case ControlKind::Text: return MakeTextLabel(control, Qt::AlignLeft, parent);
-    case ControlKind::CenteredText: return MakeTextLabel(control, Qt::AlignHCenter, parent);
+    case ControlKind::Text: return MakeLineText(control, geometry, parent);
+    case ControlKind::CenteredText: return MakeCentredText(control, parent);
     case ControlKind::RightText: return MakeTextLabel(control, Qt::AlignRight, parent);
     // The dialog makes the next control its buddy, which turns "&" into the key.
     case ControlKind::RightLabel: return MakeTextLabel(control, Qt::AlignRight, parent);

@@ -2,11 +2,11 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QLockFile>
 #include <QStandardPaths>
 
 #include "ui/qt/main_window.h"
 #include "ui/qt/qt_text.h"
+#include "ui/qt/single_instance.h"
 
 #ifdef _WIN32
 #include <windows.h>
@@ -16,10 +16,11 @@ namespace kw {
 
 namespace {
 
-QString LockFilePath(const ConverterProfile& profile) {
+// The program's name in the user's runtime folder: NAME.lock and NAME.socket.
+QString InstanceBasePath(const ConverterProfile& profile) {
   QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
   if (folder.isEmpty()) folder = QStandardPaths::writableLocation(QStandardPaths::TempLocation);
-  return QDir(folder).filePath(ToQString(profile.name) + QStringLiteral(".lock"));
+  return QDir(folder).filePath(ToQString(profile.name));
 }
 
 #ifdef _WIN32
@@ -41,16 +42,18 @@ bool StartedMinimised() { return false; }
 
 int RunConverterProgram(int argc, char** argv, const Deliverable& deliverable) {
   QApplication application(argc, argv);
-  QLockFile lock(LockFilePath(*deliverable.profile));
-  // The lock is held as long as the program runs, however long that is; a
-  // lock left by a crashed copy is recognised by its dead process.
-  lock.setStaleLockTime(0);
-  if (!lock.tryLock()) return 0;
+  SingleInstance instance(InstanceBasePath(*deliverable.profile));
+  // A second start brings the running copy's window forward and ends.
+  if (!instance.Claim()) {
+    instance.CallFirst();
+    return 0;
+  }
 
   const QStringList arguments = QApplication::arguments();
   const std::string commandLine = arguments.size() > 1 ? arguments.at(1).toStdString() : std::string();
   MainWindow window(deliverable, commandLine, QDir::currentPath().toStdString());
-  QObject::connect(&window, &MainWindow::EndingMidConversion, [&lock] { lock.unlock(); });
+  QObject::connect(&window, &MainWindow::EndingMidConversion, &instance, &SingleInstance::Release);
+  QObject::connect(&instance, &SingleInstance::Called, &window, &MainWindow::BringForward);
   if (StartedMinimised())
     window.showMinimized();
   else

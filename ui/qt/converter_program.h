@@ -1,5 +1,6 @@
-// What every converter program's main() does: one copy per user, the main
-// window opened maximised, the event loop.
+// What every converter program's main() does: one copy per user (a second
+// start brings the running copy's window forward), the main window opened
+// maximised, the event loop.
 #pragma once
 
 #include "shell/deliverable.h"

@@ -10,7 +10,11 @@ namespace kw {
 ListControl::ListControl(QWidget* parent) : QListWidget(parent) {
   setSelectionMode(QAbstractItemView::SingleSelection);
   setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
-  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  // Rows as wide as their text: two long names that differ only at their
+  // ends stay apart, as the list scrolls sideways to show them. Without the
+  // scroll bar, the rows would be cut to the list's width with "…".
+  setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 }
 
 void ListControl::SetRows(const std::vector<std::string>& rows) {

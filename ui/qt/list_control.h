@@ -1,5 +1,6 @@
-// A list box: rows in the order given, at most one selected, scrolled by
-// whole rows and only vertically.
+// A list box: rows in the order given, at most one selected, scrolled
+// vertically by whole rows. A row wider than the list is shown whole: the
+// list then scrolls sideways, and every row shows its text as a tooltip.
 #pragma once
 
 #include <QListWidget>
@@ -15,8 +16,7 @@ class ListControl : public QListWidget {
   explicit ListControl(QWidget* parent);
 
   // Replaces the rows: none selected, the first on top, no signal emitted,
-  // so that filling never looks like a user's selection. Rows wider than the
-  // list are cut off and show their whole text as a tooltip.
+  // so that filling never looks like a user's selection.
   void SetRows(const std::vector<std::string>& rows);
   // The selected row's text, "" when none is selected.
   std::string SelectedText() const;

@@ -1,13 +1,17 @@
 #include "ui/qt/main_window.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QMenuBar>
+#include <cstdint>
 #include <cstdlib>
+#include <limits>
 
 #include "formats/target_file.h"
 
 #include "shell/conversion_driver.h"
 #include "shell/shell_variant.h"
+#include "shell/text_format.h"
 #include "shell/timer_tick.h"
 #include "ui/qt/drawn_icons.h"
 #include "ui/qt/qt_text.h"
@@ -27,6 +31,22 @@ QString MenuLabel(std::string_view text, bool hasShortcut) {
   return ToQString(text.substr(0, key)) + QLatin1Char('\t') + ToQString(text.substr(key + 1));
 }
 
+// The status texts that name no file: the prompts, and the closing messages
+// with the largest counts the shell keeps.
+QStringList StatusTextsWithoutNames(const Prompts& prompts) {
+  QStringList texts;
+  for (const std::string* prompt :
+       {&prompts.idle, &prompts.sourceFile, &prompts.targetFile, &prompts.sourceFolder, &prompts.targetFolder})
+    texts.append(ToQString(*prompt));
+  texts.append(ToQString(FormatText(prompts.fileDoneFormat, {std::int64_t{std::numeric_limits<std::int32_t>::max()}})));
+  texts.append(ToQString(FormatText(prompts.folderDoneFormat, {std::int64_t{std::numeric_limits<std::int16_t>::max()}})));
+  return texts;
+}
+
+// The size the window has when it is not maximised, unless that is too
+// small for what the client area shows.
+constexpr QSize kRestoredSize(640, 400);
+
 }  // namespace
 
 MainWindow::MainWindow(const Deliverable& deliverable, std::string_view commandLine, std::string_view currentFolder)
@@ -36,6 +56,10 @@ MainWindow::MainWindow(const Deliverable& deliverable, std::string_view commandL
   setWindowIcon(ProgramIcon());
   setCentralWidget(client_);
   BuildMenu();
+  // The window opens maximised; restored, it shows the logo and the status
+  // line whole, and cannot be made smaller than that.
+  client_->setMinimumSize(client_->SmallestSizeShowing(StatusTextsWithoutNames(profile.prompts)));
+  resize(kRestoredSize.expandedTo(minimumSizeHint()));
 
   shell_.Start(commandLine, currentFolder);
   shell_.StartProgram();
@@ -47,6 +71,16 @@ MainWindow::MainWindow(const Deliverable& deliverable, std::string_view commandL
       if (!ui_.Converting()) shell_.DrawCounter();
     });
     counterTimer_.start(kTimerPeriod);
+  }
+}
+
+void MainWindow::BringForward() {
+  setWindowState(windowState() & ~Qt::WindowMinimized);
+  raise();
+  activateWindow();
+  if (QWidget* dialog = QApplication::activeModalWidget()) {
+    dialog->raise();
+    dialog->activateWindow();
   }
 }
 

@@ -23,6 +23,10 @@ class MainWindow : public QMainWindow {
   MainWindow(const Deliverable& deliverable, std::string_view commandLine, std::string_view currentFolder);
 
   kw::Shell& Shell() { return shell_; }
+
+  // Shows the window again if it is minimised, raises it and makes it the
+  // active window; an open dialog of it comes forward over it.
+  void BringForward();
   ClientArea& Client() { return *client_; }
 
  signals:

@@ -12,6 +12,7 @@
 #include <QSignalBlocker>
 
 #include "ui/qt/control_widgets.h"
+#include "ui/qt/dialog_growth.h"
 #include "ui/qt/dialog_units.h"
 #include "ui/qt/list_control.h"
 #include "ui/qt/qt_text.h"
@@ -45,6 +46,7 @@ TemplateDialog::TemplateDialog(const DialogTemplate& dialog, DialogProcedure& pr
   ++procedureDepth_;
   procedure_.Initialise(*this);
   --procedureDepth_;
+  GrowForCentredTexts(*this);
 }
 
 int TemplateDialog::Run() {

@@ -21,7 +21,9 @@ class TemplateDialog : public QDialog, private DialogControls {
   Q_OBJECT
 
  public:
-  // Builds the controls and lets the procedure initialise them.
+  // Builds the controls and lets the procedure initialise them; a centred
+  // text then longer than its place makes the dialog grow (see
+  // GrowForCentredTexts).
   TemplateDialog(const DialogTemplate& dialog, DialogProcedure& procedure, QWidget* parent);
 
   // Runs the dialog modally, centred on the screen, and returns the result

@@ -1,5 +1,8 @@
 #include "ui/qt/screenshots/file_dialog_pictures.h"
 
+#include <QAbstractScrollArea>
+#include <QCoreApplication>
+#include <QScrollBar>
 #include <algorithm>
 #include <filesystem>
 #include <iostream>
@@ -71,6 +74,30 @@ bool SaveFileSelect(Shell& shell, QWidget& parent, const QDir& folder, FileDialo
   return Save(dialog, folder, QStringLiteral("fileselect-mode%1.png").arg(static_cast<int>(mode)));
 }
 
+// The source file dialog deep in a folder tree of long names: two drawings
+// whose names differ only at their ends, a sub-folder with a long name, and
+// a path longer than its line. The file list is scrolled to the ends of the
+// names, where they differ.
+bool SaveLongNamesFileSelect(Shell& shell, QWidget& parent, const QDir& folder, const std::string& root,
+                             const testkit::ByteString& drawing) {
+  const ConverterProfile& profile = shell.Profile();
+  const std::string deep = root + "Wohnhaus Müller, Bauantrag 1997/Zeichnungen der Ausführungsplanung/";
+  const std::string source = profile.SourcePatternLower().substr(1);
+  std::filesystem::create_directories(deep + "Vorentwürfe_aus_dem_Sommer_1996_mit_Änderungen");
+  for (const char* version : {"2024", "2025"})
+    testkit::WriteFileBytes(deep + "Zeichnung_Erdgeschoss_Variante_B_final_überarbeitet_" + version + source, drawing);
+
+  const FileSelectState opening{deep, deep + profile.SourcePatternLower(), 0, 0};
+  FileSelectProcedure procedure(shell, FileDialogMode::ExistingFile, profile.prompts.sourceFileTitle,
+                                profile.SourcePatternUpper(), opening);
+  TemplateDialog dialog(profile.Variant().fileSelectTemplate(profile.dialogGeneration), procedure, &parent);
+  dialog.show();
+  QCoreApplication::processEvents();
+  if (auto* files = qobject_cast<QAbstractScrollArea*>(dialog.ControlWidget(profile.Variant().fileSelect.fileList)))
+    files->horizontalScrollBar()->setValue(files->horizontalScrollBar()->maximum());
+  return Save(dialog, folder, QStringLiteral("fileselect-longnames.png"));
+}
+
 bool SaveFileInfo(const ConverterProfile& profile, QWidget& parent, const QDir& folder, const std::string& root,
                   const std::string& name, const QString& pictureName) {
   const std::string path = root + name;
@@ -119,6 +146,7 @@ bool TakeFileDialogPictures(Shell& shell, QWidget& parent, const QDir& folder) {
                          profile.TargetPatternUpper(), suggested) && saved;
   saved = SaveFileSelect(shell, parent, folder, FileDialogMode::Folder, prompts.sourceFolderTitle,
                          profile.SourcePatternUpper(), opening) && saved;
+  saved = SaveLongNamesFileSelect(shell, parent, folder, temp / "", drawing.bytes) && saved;
   saved = SaveFileInfo(profile, parent, folder, root, "Notizen.txt", QStringLiteral("fileinfo.png")) && saved;
 
   // A program that knows no file kinds (the older shell's) shows every file

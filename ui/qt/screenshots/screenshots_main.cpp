@@ -1,6 +1,9 @@
 // kw_screenshots OUTDIR: pictures of every built program, taken on the
 // offscreen platform: OUTDIR/<PROGRAM>/main.png (the main window with the
-// idle prompt and a counter), about.png, alertbox1.png..alertbox6.png, the
+// idle prompt and a counter), main-restored.png (the window at the size it
+// has when not maximised), main-smallest.png (made as small as it can be),
+// about.png, alertbox1.png..alertbox6.png, filemessage2-longname.png (the
+// question before a file with a 60-character name is overwritten), the
 // file dialogs (see file_dialog_pictures.h), the parameter dialog param1.png
 // of K3GDXF and DXFK3G, for VEKMPG resolution.png, and DXFK3G's parameter
 // dialog with each drop-down list open (see import_parameter_pictures.h).
@@ -53,15 +56,32 @@ std::array<AlertExample, 6> AlertExamples(const ConverterProfile& profile) {
   }};
 }
 
+// The overwrite question for a file named with 60 characters.
+bool SaveLongNameAlert(const ConverterProfile& profile, QWidget& parent, const QDir& folder) {
+  const std::string name = "Zeichnung_Erdgeschoss_Variante_B_final_überarbeitet_2024." + profile.targetTag;
+  const AlertRequest request =
+      MakeFileMessage("/home/anwender/" + name, kFileExists, profile.Variant().messageStyle)->request;
+  const AlertControls controls = profile.Variant().alertControls;
+  const DialogTemplate dialog =
+      AlertTemplate(AlertFamily::Short, request.ButtonCount(), profile.dialogGeneration, controls);
+  AlertBoxProcedure procedure(request, controls);
+  TemplateDialog alert(dialog, procedure, &parent);
+  alert.show();
+  return Save(alert, folder, QStringLiteral("filemessage2-longname.png"));
+}
+
 bool TakePictures(const Deliverable& deliverable, const QDir& folder) {
   const ConverterProfile& profile = *deliverable.profile;
   MainWindow window(deliverable, "", QDir::currentPath().toStdString());
-  window.resize(800, 600);
   window.show();
+  bool saved = Save(window, folder, QStringLiteral("main-restored.png"));
+  window.resize(1, 1);
+  saved = Save(window, folder, QStringLiteral("main-smallest.png")) && saved;
+  window.resize(800, 600);
   window.Shell().State().fileCount = 2;
   window.Shell().State().unitCount = 1024;
   window.Shell().DrawCounter();
-  bool saved = Save(window, folder, QStringLiteral("main.png"));
+  saved = Save(window, folder, QStringLiteral("main.png")) && saved;
 
   AboutBoxProcedure about(profile.AboutTitle());
   TemplateDialog aboutBox(AboutTemplate(profile), about, &window);
@@ -77,6 +97,7 @@ bool TakePictures(const Deliverable& deliverable, const QDir& folder) {
     alert.show();
     saved = Save(alert, folder, QString::fromStdString(dialog.name).toLower() + QStringLiteral(".png")) && saved;
   }
+  saved = SaveLongNameAlert(profile, window, folder) && saved;
   if (deliverable.parameterDialog != nullptr) {
     const ParameterDialog parameters = deliverable.parameterDialog(window.Shell());
     TemplateDialog parameterBox(parameters.dialog, *parameters.procedure, &window);
