@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "CONVERT/DXFK3G/entity_unit.h"
+#include "CONVERT/DXFK3G/polyline_entity.h"
 
 namespace kw::dxfk3g {
 
@@ -104,6 +105,7 @@ void ConvertEntity(ImportContext& context, EntityPlace place) {
     case Keyword::Trace: ConvertFilledPolygon(context, true); return;
     case Keyword::Point: ConvertPoint(context); return;
     case Keyword::Attdef: ConvertAttributeDefinition(context, place); return;
+    case Keyword::Polyline: ConvertPolyline(context); return;
     // TEXT, POLYLINE, INSERT and DIMENSION are passed over like SHAPE and
     // everything out of place until their conversion is there.
     default: context.reader.SkipItem(); return;
