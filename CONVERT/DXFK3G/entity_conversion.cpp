@@ -106,7 +106,7 @@ void ConvertEntity(ImportContext& context, EntityPlace place) {
     case Keyword::Point: ConvertPoint(context); return;
     case Keyword::Attdef: ConvertAttributeDefinition(context, place); return;
     case Keyword::Polyline: ConvertPolyline(context); return;
-    // TEXT, POLYLINE, INSERT and DIMENSION are passed over like SHAPE and
+    // TEXT, INSERT and DIMENSION are passed over like SHAPE and
     // everything out of place until their conversion is there.
     default: context.reader.SkipItem(); return;
   }
