@@ -4,6 +4,7 @@
 // of faulty vertices and sequences.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -170,6 +171,15 @@ Pairs LongPolyline(int flags, int count, std::optional<double> bulge = {}) {
   return pairs;
 }
 
+// A straight segment from (1, 0) to (2, 0), then `arcs` arc pieces.
+Pairs AfterStraightSegment(int arcs) {
+  Pairs pairs = Polyline(0);
+  Append(pairs, Vertex(1, 0));
+  for (int i = 2; i <= arcs + 1; ++i) Append(pairs, Vertex(i, 0, 0.5));
+  Append(pairs, kSeqend);
+  return pairs;
+}
+
 struct Cut {
   const char* what;
   Pairs entities;
@@ -187,6 +197,9 @@ TEST(DxfPolylineImport, LongPolylinesAreCutAfter2000VerticesAndBeforeTheExportsU
       // a unit up to 59976 of the 60000 bytes.
       {"1250 bulged segments, open", LongPolyline(0, 1251, 0.5), {{1, 1249}, {1250, 1}}},
       {"3000 bulged segments, closed", LongPolyline(1, 3000, 0.5), {{1, 1249}, {1250, 750}, {2000, 1001}}},
+      // A straight segment and 1249 arc pieces: exactly 60000 bytes.
+      {"blocks of 60000 bytes", AfterStraightSegment(1250), {{1, 1250}}},
+      {"blocks of 60048 bytes", AfterStraightSegment(1251), {{1, 1250}, {1251, 1}}},
   };
   TempFolder folder;
   for (const Cut& cut : cuts) {
@@ -194,9 +207,10 @@ TEST(DxfPolylineImport, LongPolylinesAreCutAfter2000VerticesAndBeforeTheExportsU
     ASSERT_EQ(objects.size(), cut.units.size()) << cut.what;
     for (std::size_t i = 0; i < objects.size(); ++i) {
       const ReadUnit& unit = objects[i];
-      const bool bulged = unit.blockTypes.size() > 1 && unit.blockTypes[1] == 9;
       EXPECT_EQ(unit.points.front(), (std::pair<std::int16_t, Point>{1, {cut.units[i].first, 0.0}})) << cut.what;
-      EXPECT_EQ((unit.blockTypes.size() - 1) / (bulged ? 2 : 1), cut.units[i].second) << cut.what << " " << i;
+      const auto segments = std::count_if(unit.blockTypes.begin(), unit.blockTypes.end(),
+                                          [](std::int16_t type) { return type == 2 || type == 9; });
+      EXPECT_EQ(static_cast<std::size_t>(segments), cut.units[i].second) << cut.what << " " << i;
     }
     // The last segment of a closed polyline ends at the first vertex.
     if (cut.entities[3].second == "1") {

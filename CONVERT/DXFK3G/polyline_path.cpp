@@ -59,7 +59,10 @@ class PathUnits {
 
   // The segment from the previous vertex to `to`: an arc piece when the
   // previous vertex has a bulge b other than 0, with its sense and the
-  // centre offset (1 - b²) / 4b; a straight segment otherwise.
+  // centre offset (1 - b²) / 4b; a straight segment otherwise. A new unit
+  // begins first when the previous vertex is a 2000th one or the segment
+  // would not fit; cut only where a segment follows, no unit is left with
+  // its first point alone.
   void Segment(const PolylineVertex& to) {
     const bool arc = previous_.bulgeGiven && previous_.bulge != 0.0f;
     const std::size_t size = arc ? kArcInMemory : kPointInMemory;
