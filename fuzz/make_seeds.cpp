@@ -146,7 +146,8 @@ const DxfPairs kDxfBlock = {
     {0, "LINE"}, {8, "0"}, {10, "1"}, {20, "2"}, {11, "3"}, {21, "2"},
     {0, "ENDBLK"}, {8, "0"}, {0, "ENDSEC"}, {0, "EOF"}};
 
-// One small source per simple entity, and one with tables and one with a block.
+// One small source per simple entity, a polyline with arc pieces and a
+// polygon mesh, and one with tables and one with a block.
 void WriteDxfSeeds(const std::string& folder) {
   const std::vector<std::pair<std::string, DxfPairs>> entities = {
       {"line", {{0, "LINE"}, {8, "0"}, {10, "0"}, {20, "0"}, {11, "10"}, {21, "5"}}},
@@ -159,6 +160,15 @@ void WriteDxfSeeds(const std::string& folder) {
       {"3dface",
        {{0, "3DFACE"}, {8, "0"}, {10, "0"}, {20, "0"}, {11, "1"}, {21, "0"}, {12, "0"}, {22, "1"}, {13, "1"}, {23, "1"}}},
       {"point", {{0, "POINT"}, {8, "0"}, {10, "7"}, {20, "8"}}},
+      {"polyline",
+       {{0, "POLYLINE"}, {8, "0"}, {66, "1"}, {70, "1"}, {40, "0.5"}, {0, "VERTEX"}, {8, "0"}, {10, "0"}, {20, "0"},
+        {42, "1"}, {0, "VERTEX"}, {8, "0"}, {10, "10"}, {20, "0"}, {0, "VERTEX"}, {8, "0"}, {10, "10"}, {20, "5"},
+        {42, "-0.5"}, {70, "1"}, {0, "SEQEND"}, {8, "0"}}},
+      {"polygon-mesh",
+       {{0, "POLYLINE"}, {8, "0"}, {66, "1"}, {70, "16"}, {71, "2"}, {72, "2"}, {0, "VERTEX"}, {8, "0"}, {10, "0"},
+        {20, "0"}, {70, "64"}, {0, "VERTEX"}, {8, "0"}, {10, "0"}, {20, "1"}, {70, "64"}, {0, "VERTEX"}, {8, "0"},
+        {10, "1"}, {20, "0"}, {70, "64"}, {0, "VERTEX"}, {8, "0"}, {10, "1"}, {20, "1"}, {70, "64"}, {0, "SEQEND"},
+        {8, "0"}}},
   };
   for (const auto& [name, pairs] : entities) Write(folder, "dxfk3g", name + ".dxf", DxfEntities(pairs));
   Write(folder, "dxfk3g", "tables.dxf", DxfText(kDxfTables));
