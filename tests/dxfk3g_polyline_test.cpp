@@ -263,6 +263,18 @@ TEST(DxfPolylineImport, MeshRowsBecomePathsAndTheRungsBetweenThemLineSets) {
   }
 }
 
+TEST(DxfPolylineImport, VerticesAndSequenceEndsOutOfPlaceArePassedOver) {
+  Pairs entities = {{0, "VERTEX"}, {8, "0"}, {10, "1"}, {20, "1"}, {10, "2"}, {0, "SEQEND"}, {8, "0"}, {0, "VERTEX"}};
+  Append(entities, Polyline(0));
+  Append(entities, Vertex(1, 2));
+  Append(entities, kSeqend);
+  Append(entities, kSeqend);
+  TempFolder folder;
+  const std::vector<ReadUnit> objects = ImportObjects(folder, entities);
+  ASSERT_EQ(objects.size(), 1u);
+  EXPECT_EQ(objects[0].points, P(1, 1, 2) + P(2, 1, 2));
+}
+
 struct Malformed {
   const char* what;
   Pairs entities;
