@@ -20,7 +20,7 @@ constexpr int kPolyfaceMesh = 0x40;
 // vertices follow: the next entity alone tells), 71, 73, 74 and all others
 // are passed over.
 struct PolylineGroups {
-  EntityGroups common;  // 6, 8, 62 for the head
+  EntityGroups common;  // 6, 8, 62 for the head; which of 40, 41, 70, 72 came
   double startWidth = 0.0;
   double endWidth = 0.0;
   std::int16_t flags = 0;
