@@ -146,8 +146,9 @@ const DxfPairs kDxfBlock = {
     {0, "LINE"}, {8, "0"}, {10, "1"}, {20, "2"}, {11, "3"}, {21, "2"},
     {0, "ENDBLK"}, {8, "0"}, {0, "ENDSEC"}, {0, "EOF"}};
 
-// One small source per simple entity and one with a text, one with tables and
-// one with a block.
+// One small source per simple entity, a text, a polyline with arc pieces, a
+// polygon mesh, an insertion array with attributes and a dimension, and one
+// with tables and one with a block.
 void WriteDxfSeeds(const std::string& folder) {
   const std::vector<std::pair<std::string, DxfPairs>> entities = {
       {"line", {{0, "LINE"}, {8, "0"}, {10, "0"}, {20, "0"}, {11, "10"}, {21, "5"}}},
@@ -163,19 +164,15 @@ void WriteDxfSeeds(const std::string& folder) {
       {"text",
        {{0, "TEXT"}, {8, "0"}, {10, "1"}, {20, "2"}, {40, "2.5"}, {1, "\x81" "ber 20%%d %%c50 %%153 ^ 100%%%"},
         {41, "0.8"}, {50, "30"}, {51, "75"}, {71, "6"}}},
-      {"polyline-bulged-closed",
-       {{0, "POLYLINE"}, {8, "0"}, {66, "1"}, {70, "1"}, {40, "0.5"}, {41, "1"},
-        {0, "VERTEX"}, {8, "0"}, {10, "0"}, {20, "0"}, {42, "1"},
-        {0, "VERTEX"}, {8, "0"}, {10, "10"}, {20, "0"}, {42, "-0.5"},
-        {0, "VERTEX"}, {8, "0"}, {10, "10"}, {20, "10"},
-        {0, "SEQEND"}, {8, "0"}}},
+      {"polyline",
+       {{0, "POLYLINE"}, {8, "0"}, {66, "1"}, {70, "1"}, {40, "0.5"}, {0, "VERTEX"}, {8, "0"}, {10, "0"}, {20, "0"},
+        {42, "1"}, {0, "VERTEX"}, {8, "0"}, {10, "10"}, {20, "0"}, {0, "VERTEX"}, {8, "0"}, {10, "10"}, {20, "5"},
+        {42, "-0.5"}, {70, "1"}, {0, "SEQEND"}, {8, "0"}}},
       {"polygon-mesh",
-       {{0, "POLYLINE"}, {8, "0"}, {66, "1"}, {70, "16"}, {71, "2"}, {72, "2"},
-        {0, "VERTEX"}, {8, "0"}, {10, "0"}, {20, "0"}, {70, "64"},
-        {0, "VERTEX"}, {8, "0"}, {10, "1"}, {20, "0"}, {70, "64"},
-        {0, "VERTEX"}, {8, "0"}, {10, "0"}, {20, "1"}, {70, "64"},
-        {0, "VERTEX"}, {8, "0"}, {10, "1"}, {20, "1"}, {70, "64"},
-        {0, "SEQEND"}, {8, "0"}}},
+       {{0, "POLYLINE"}, {8, "0"}, {66, "1"}, {70, "16"}, {71, "2"}, {72, "2"}, {0, "VERTEX"}, {8, "0"}, {10, "0"},
+        {20, "0"}, {70, "64"}, {0, "VERTEX"}, {8, "0"}, {10, "0"}, {20, "1"}, {70, "64"}, {0, "VERTEX"}, {8, "0"},
+        {10, "1"}, {20, "0"}, {70, "64"}, {0, "VERTEX"}, {8, "0"}, {10, "1"}, {20, "1"}, {70, "64"}, {0, "SEQEND"},
+        {8, "0"}}},
       {"insert-array-with-attributes",
        {{0, "INSERT"}, {8, "0"}, {66, "1"}, {2, "TUER"}, {10, "5"}, {20, "5"}, {41, "2"}, {42, "1"}, {50, "90"},
         {70, "3"}, {71, "2"}, {44, "10"}, {45, "20"},

@@ -316,5 +316,57 @@ TEST(DxfInteropImport, TextsKeepTheirCharactersAndPlacement) {
   }
 }
 
+TEST(DxfInteropImport, PolylinesBecomePathsAndMeshesRowsWithLineSets) {
+  testkit::TempFolder folder;
+  const ReadBack drawing = ImportEzdxfDrawing(folder, "polylines");
+  using Blocks = std::vector<std::pair<std::int16_t, Point>>;
+  // Points are moved by the origin offset of the default sheet; the arc
+  // pieces (102) hold their sense and centre offset.
+  const auto p = [](std::int16_t type, double x, double y) {
+    return type == 102 ? std::pair{type, Point{x, y}} : std::pair{type, Point{x - 105.0, y - 148.5}};
+  };
+  const auto row = [&](double x0, double y0, double x1, double y1) { return Blocks{p(1, x0, y0), p(2, x1, y1)}; };
+  const auto both = [](Blocks first, const Blocks& second) {
+    first.insert(first.end(), second.begin(), second.end());
+    return first;
+  };
+  struct Expected {
+    std::int16_t type;
+    std::string layer;
+    double width;
+    Blocks blocks;
+  };
+  const std::vector<Expected> expected = {
+      // Open, a half circle to the second vertex, widths 0.5 and 1.5.
+      {12, "LINIEN", 1.0, {p(1, 0, 0), p(9, 10, 0), p(102, 1.0, 0.0), p(2, 20, 10)}},
+      // Closed, back to the first vertex on a clockwise arc, start width 2.
+      {12, "LINIEN", 2.0, {p(1, 0, 0), p(2, 10, 0), p(2, 10, 10), p(9, 0, 0), p(102, -1.0, -0.375)}},
+      // The 3-D polyline, drawn flat.
+      {12, "LINIEN", 0.0, {p(1, 0, 0), p(2, 5, 5), p(2, 10, 0)}},
+      // The 3 x 2 polygon mesh: its rows, and the rungs to the row before.
+      {12, "NETZ", 0.0, row(0, 0, 0, 10)},
+      {12, "NETZ", 0.0, row(10, 0, 10, 10)},
+      {1, "NETZ", 0.0, both(row(10, 0, 0, 0), row(10, 10, 0, 10))},
+      {12, "NETZ", 0.0, row(20, 0, 20, 10)},
+      {1, "NETZ", 0.0, both(row(20, 0, 10, 0), row(20, 10, 10, 10))},
+      // The polyface mesh: rows of two (its face count) over its four
+      // vertices and the two face records, whose points are (0, 0).
+      {12, "NETZ", 0.0, row(0, 0, 10, 0)},
+      {12, "NETZ", 0.0, row(10, 10, 0, 10)},
+      {1, "NETZ", 0.0, both(row(10, 10, 0, 0), row(0, 10, 10, 0))},
+      {12, "NETZ", 0.0, row(0, 0, 0, 0)},
+      {1, "NETZ", 0.0, both(row(0, 0, 10, 10), row(0, 0, 0, 10))},
+  };
+  const std::vector<const ReadUnit*> objects = Objects(drawing);
+  ASSERT_EQ(objects.size(), expected.size());
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    const ReadUnit& object = *objects[i];
+    EXPECT_EQ(object.type, expected[i].type) << i;
+    EXPECT_EQ(LayerName(drawing, object.attributes.layer), expected[i].layer) << i;
+    EXPECT_EQ(object.attributes.attributes.lineWidth, expected[i].width) << i;
+    EXPECT_EQ(object.points, expected[i].blocks) << i;
+  }
+}
+
 }  // namespace
 }  // namespace kw

@@ -7,6 +7,7 @@
 #include "CONVERT/DXFK3G/entity_unit.h"
 #include "CONVERT/DXFK3G/text_conversion.h"
 #include "CONVERT/DXFK3G/insert_entity.h"
+#include "CONVERT/DXFK3G/polyline_entity.h"
 
 namespace kw::dxfk3g {
 
@@ -107,10 +108,9 @@ void ConvertEntity(ImportContext& context, EntityPlace place) {
     case Keyword::Point: ConvertPoint(context); return;
     case Keyword::Attdef: ConvertAttributeDefinition(context, place); return;
     case Keyword::Text: ConvertText(context); return;
+    case Keyword::Polyline: ConvertPolyline(context); return;
     case Keyword::Insert: ConvertInsert(context); return;
     case Keyword::Dimension: ConvertDimension(context); return;
-    // POLYLINE is passed over like SHAPE and everything out of place
-    // until its conversion is there.
     default: context.reader.SkipItem(); return;
   }
 }

@@ -18,6 +18,10 @@ Writes into OUTDIR:
                 scaled, turned and with both attributes, an INSERT array of
                 3 columns and 2 rows, and a linear dimension with its
                 picture block
+  polylines.dxf an open 2-D polyline with a bulge and both widths, a closed
+                one with a bulge on its last vertex and a start width, a 3-D
+                polyline, a 3 x 2 polygon mesh and a polyface mesh of two
+                triangles
 
 tests/dxf_interop_import_test.cpp holds what each file must become. Exit
 status 1 without Debian's python3-ezdxf, so that the test fails.
@@ -109,12 +113,31 @@ def inserts(path):
     doc.saveas(path)
 
 
+def polylines(path):
+    doc = ezdxf.new("R12")
+    for name in ("LINIEN", "NETZ"):
+        doc.layers.add(name)
+    space = doc.modelspace()
+    space.add_polyline2d([(0, 0, 0, 0, 1.0), (10, 0), (20, 10)], format="xyseb",
+                         dxfattribs={"layer": "LINIEN", "default_start_width": 0.5, "default_end_width": 1.5})
+    space.add_polyline2d([(0, 0), (10, 0), (10, 10, 0, 0, -0.5)], format="xyseb", close=True,
+                         dxfattribs={"layer": "LINIEN", "default_start_width": 2.0})
+    space.add_polyline3d([(0, 0, 1), (5, 5, 2), (10, 0, 3)], dxfattribs={"layer": "LINIEN"})
+    mesh = space.add_polymesh(size=(3, 2), dxfattribs={"layer": "NETZ"})
+    for row in range(3):
+        for column in range(2):
+            mesh.set_mesh_vertex((row, column), (10 * row, 10 * column, row))
+    faces = space.add_polyface(dxfattribs={"layer": "NETZ"})
+    faces.append_faces([[(0, 0, 0), (10, 0, 0), (10, 10, 0)], [(0, 0, 0), (10, 10, 0), (0, 10, 0)]])
+    doc.saveas(path)
+
+
 def main():
     if len(sys.argv) != 2:
         sys.exit("usage: ezdxf_drawings.py OUTDIR")
     folder = pathlib.Path(sys.argv[1])
     folder.mkdir(parents=True, exist_ok=True)
-    for write in (entities, tables, blocks, texts, inserts):
+    for write in (entities, tables, blocks, texts, inserts, polylines):
         write(folder / f"{write.__name__}.dxf")
     return 0
 
