@@ -13,6 +13,10 @@ A file passes when
   makes only the allowed fixes below, and
 - `ogrinfo -ro -al -so FILE` exits with 0, prints no ERROR and no Warning
   and reports the expected feature count (summed over its layers) if given.
+  GDAL takes a block without members for a missing one and warns "Block X
+  does not exist" at each INSERT of it; that warning is allowed for a block
+  the file does define, empty. Other programs write such blocks (empty
+  anonymous dimension blocks) and the round trip keeps them.
 
 What ezdxf's audit says about R12 files: the loader accepts files without
 handles (group 5), without the CLASSES and OBJECTS sections and without
@@ -92,7 +96,9 @@ def check_with_ogrinfo(path, expected_features):
         return ["ogrinfo: not found (scripts/install-deps.sh installs gdal-bin)"], None
     run = subprocess.run([ogrinfo, "-ro", "-al", "-so", str(path)], capture_output=True, text=True,
                          errors="replace")
-    messages = dict.fromkeys(line for line in run.stderr.splitlines() if line.startswith(("ERROR", "Warning")))
+    empty = empty_blocks(path)
+    messages = dict.fromkeys(line for line in run.stderr.splitlines()
+                             if line.startswith(("ERROR", "Warning")) and not names_empty_block(line, empty))
     problems = [f"ogrinfo: {line}" for line in messages]
     if run.returncode != 0:
         problems.append(f"ogrinfo: exit status {run.returncode}: {run.stderr.strip()}")
@@ -104,6 +110,34 @@ def check_with_ogrinfo(path, expected_features):
     if expected_features is not None and features != expected_features:
         problems.append(f"ogrinfo: {features} features, expected {expected_features}")
     return problems, features
+
+
+def names_empty_block(message, empty):
+    """Whether an ogrinfo message is the warning about an INSERT of one of these empty blocks."""
+    match = re.fullmatch(r"Warning 1: Block (.+) does not exist", message)
+    return match is not None and match.group(1) in empty
+
+
+def empty_blocks(path):
+    """The names of the blocks the file defines without any member."""
+    empty = set()
+    name = None
+    members = 0
+    in_block = False
+    for code, value in group_pairs(path):
+        if code != "0" and not (code == "2" and in_block and members == 0):
+            continue
+        if code == "2":
+            name = value
+        elif value == "BLOCK":
+            in_block, name, members = True, None, 0
+        elif value == "ENDBLK":
+            if in_block and members == 0 and name is not None:
+                empty.add(name)
+            in_block = False
+        elif in_block:
+            members += 1
+    return empty
 
 
 def group_pairs(path):
