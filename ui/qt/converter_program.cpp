@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QLockFile>
 #include <QStandardPaths>
+#include <filesystem>
 
 #include "ui/qt/main_window.h"
 #include "ui/qt/qt_text.h"
@@ -47,9 +48,12 @@ int RunConverterProgram(int argc, char** argv, const Deliverable& deliverable) {
   lock.setStaleLockTime(0);
   if (!lock.tryLock()) return 0;
 
-  const QStringList arguments = QApplication::arguments();
-  const std::string commandLine = arguments.size() > 1 ? arguments.at(1).toStdString() : std::string();
-  MainWindow window(deliverable, commandLine, QDir::currentPath().toStdString());
+  // The start folder as the file system's bytes: QApplication has taken its
+  // own options out of argv, and a folder name need not be UTF-8.
+  const std::string commandLine = argc > 1 ? std::string(argv[1]) : std::string();
+  std::error_code noCurrentFolder;
+  const std::string currentFolder = std::filesystem::current_path(noCurrentFolder).string();
+  MainWindow window(deliverable, commandLine, currentFolder.empty() ? "/" : currentFolder);
   QObject::connect(&window, &MainWindow::EndingMidConversion, [&lock] { lock.unlock(); });
   if (StartedMinimised())
     window.showMinimized();
