@@ -38,8 +38,8 @@ enum class ControlKind {
 // From a list box or a drop-down list. Only what the user does notifies; the
 // procedure's own filling and selecting does not.
 enum class ListNotification {
-  // A list box: a click selected another row. A drop-down list: a row was
-  // chosen.
+  // A list box: a row was clicked, also the one already selected. A
+  // drop-down list: a row was chosen.
   SelectionChanged,
   // A list box: the keyboard moved the selection (arrow keys, the first
   // letter of a row).

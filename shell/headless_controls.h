@@ -97,15 +97,14 @@ class HeadlessControls : public DialogControls {
     if (procedure_ != nullptr) procedure_->Notify(*this, control, ListNotification::EnterPressed);
   }
   // What a user does: double-clicks a row given by its text. The first
-  // click selects it; the second lands on whatever row the list now shows
-  // at that place (the procedure may have filled it anew) and selects that
-  // row unless it is selected already; then the double click is told.
+  // click selects it; the second clicks whatever row the list now shows at
+  // that place (the procedure may have filled it anew); then the double
+  // click is told.
   bool DoubleClick(int control, const std::string& text) {
     const std::optional<int> row = RowOf(control, text);
     if (!row) return false;
     Select(control, *row, ListNotification::SelectionChanged);
-    const List& list = lists_[control];
-    if (static_cast<std::size_t>(*row) < list.rows.size() && list.selected != *row)
+    if (static_cast<std::size_t>(*row) < lists_[control].rows.size())
       Select(control, *row, ListNotification::SelectionChanged);
     if (procedure_ != nullptr) procedure_->Notify(*this, control, ListNotification::DoubleClicked);
     return true;

@@ -392,13 +392,14 @@ TEST_F(FileSelectFixture, EnterWithoutASelectedRowAcceptsTheName) {
 }
 
 // Where a single click enters a folder, the arrow keys move without
-// entering and Enter enters.
-TEST_F(FileSelectFixture, SingleClickListsMoveByKeyAndEnterOnEnter) {
+// entering; Enter enters, and so does a click on the row the keys selected.
+TEST_F(FileSelectFixture, SingleClickListsMoveByKeyAndEnterOnEnterOrClick) {
   for (const char* program : {"KVGK2G", "VEKMPG"}) {
     SCOPED_TRACE(program);
     Shell legacy(test::TestDeliverable(FindProfile(program), &NoConversion), ui);
     const FileSelectStyle& ids = legacy.Profile().Variant().fileSelect;
-    FileSelectProcedure dialog(legacy, FileDialogMode::ExistingFile, "x", "*.*", Record(root / "*.*"));
+    FileSelectProcedure dialog(legacy, FileDialogMode::ExistingFile, "x", "*.*", Record(root / "*.*"),
+                               std::chrono::milliseconds(0));
     HeadlessControls window = Window(legacy, dialog);
     dialog.Initialise(window);
     window.ClickInto(ids.folderList);
@@ -409,6 +410,11 @@ TEST_F(FileSelectFixture, SingleClickListsMoveByKeyAndEnterOnEnter) {
     window.PressEnter(ids.folderList);
     EXPECT_EQ(dialog.BrowseFolder(), root / "sub/");
     EXPECT_EQ(window.Focus(), ids.nameField);
+
+    window.ClickInto(ids.folderList);
+    ASSERT_TRUE(window.MoveSelection(ids.folderList, "[..]"));
+    ASSERT_TRUE(window.SelectRow(ids.folderList, "[..]"));
+    EXPECT_EQ(dialog.BrowseFolder(), root.Path());
   }
 }
 

@@ -190,6 +190,7 @@ TEST_F(GuiControlKinds, ClickKeyAndDoubleClickNotifyWithTheSelectedRow) {
       {ListNotification::SelectionChanged, "Zeile 11"},
       {ListNotification::SelectionMoved, "Zeile 12"},
       {ListNotification::SelectionChanged, "Zeile 14"},
+      {ListNotification::SelectionChanged, "Zeile 14"},  // the second click, on the selected row
       {ListNotification::DoubleClicked, "Zeile 14"},
       {ListNotification::EnterPressed, "Zeile 14"},
   };
@@ -221,7 +222,7 @@ TEST(GuiControlKindsRefill, ANotificationMayRefillItsOwnList) {
   const Case cases[] = {
       {SelectionChanged, false, {{SelectionChanged, "Zeile 11"}}},
       {SelectionChanged, true, {{SelectionChanged, "Zeile 11"}, {SelectionChanged, "Neu 1"}}},
-      {DoubleClicked, true, {{SelectionChanged, "Zeile 11"}, {DoubleClicked, "Zeile 11"}}},
+      {DoubleClicked, true, {{SelectionChanged, "Zeile 11"}, {SelectionChanged, "Zeile 11"}, {DoubleClicked, "Zeile 11"}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "refill on " << static_cast<int>(c.refillOn) << ", double click "

@@ -71,7 +71,10 @@ void ListControl::keyPressEvent(QKeyEvent* event) {
 void ListControl::mousePressEvent(QMouseEvent* event) {
   buttonDown_ = true;
   gestureEnded_ = false;
+  const QListWidgetItem* pressed = itemAt(event->position().toPoint());
+  const bool onSelectedRow = pressed != nullptr && pressed->isSelected();
   QListWidget::mousePressEvent(event);
+  if (onSelectedRow && !gestureEnded_ && !selectedItems().isEmpty()) emit SelectedRowClicked();
 }
 
 void ListControl::mouseMoveEvent(QMouseEvent* event) {

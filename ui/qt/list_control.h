@@ -34,6 +34,9 @@ class ListControl : public QListWidget {
   // Enter was pressed in the list, on the row then selected; the key goes
   // no further, so the dialog's default button is not pressed.
   void EnterPressed();
+  // A click on the row already selected, which changes no selection (the
+  // keyboard may have selected it).
+  void SelectedRowClicked();
 
  protected:
   // Enter emits EnterPressed; every other key is the list's own, with

@@ -221,6 +221,7 @@ void TemplateDialog::ConnectControl(int control, QWidget* widget) {
       notify(list->MovingByKey() ? ListNotification::SelectionMoved : ListNotification::SelectionChanged);
     });
     connect(list, &QListWidget::itemDoubleClicked, this, [notify] { notify(ListNotification::DoubleClicked); });
+    connect(list, &ListControl::SelectedRowClicked, this, [notify] { notify(ListNotification::SelectionChanged); });
     connect(list, &ListControl::EnterPressed, this, [notify] { notify(ListNotification::EnterPressed); });
   }
   // activated comes from the user's choice only, also of the row already
