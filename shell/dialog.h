@@ -26,7 +26,9 @@ enum class ControlKind {
   // Exclusive within its group: checking one unchecks the others (see
   // ControlSpec::startsGroup).
   RadioButton,
-  ListBox,  // rows in the order given; notifies selection changes and double clicks
+  // Rows in the order given; notifies selection changes, double clicks and
+  // Enter.
+  ListBox,
   // A closed box showing the selected row, which opens a list of its rows to
   // choose one; notifies the user's choice, also of the row already selected.
   DropDownList,
@@ -35,7 +37,18 @@ enum class ControlKind {
 
 // From a list box or a drop-down list. Only what the user does notifies; the
 // procedure's own filling and selecting does not.
-enum class ListNotification { SelectionChanged, DoubleClicked };
+enum class ListNotification {
+  // A list box: a row was clicked, also the one already selected. A
+  // drop-down list: a row was chosen.
+  SelectionChanged,
+  // A list box: the keyboard moved the selection (arrow keys, the first
+  // letter of a row).
+  SelectionMoved,
+  DoubleClicked,
+  // A list box: Enter was pressed in it. The dialog's default button is
+  // then not pressed.
+  EnterPressed,
+};
 
 // From an edit field: it received the input focus, or its text changed. The
 // text changes by the user's typing and by every SetText of the procedure,
@@ -129,10 +142,10 @@ class DialogControls {
   virtual void SetListEntries(int control, const std::vector<std::string>& rows) = 0;
   // The text of the selected row, "" when none is selected.
   virtual std::string SelectedText(int control) const = 0;
-  // The selected row of a drop-down list, counted from 0; -1 selects none,
-  // and so does a row the list does not have. Notifies nothing.
+  // The selected row of a list box or drop-down list, counted from 0; -1
+  // selects none, and so does a row the list does not have. Notifies nothing.
   virtual void SetSelectedIndex(int control, int row) = 0;
-  // The selected row of a drop-down list, -1 when none is selected.
+  // The selected row of a list box or drop-down list, -1 when none is selected.
   virtual int SelectedIndex(int control) const = 0;
   // The first visible row of a list, and scrolling a row to the top.
   virtual int TopRow(int control) const = 0;

@@ -1,5 +1,7 @@
 #include "shell/display_name.h"
 
+#include "shell/windows1252.h"
+
 namespace kw {
 
 namespace {
@@ -35,22 +37,34 @@ bool IsControl(std::string_view character) {
   return first == 0xC2 && static_cast<unsigned char>(character[1]) < 0xA0;
 }
 
-}  // namespace
-
-std::string DisplayName(std::string_view name) {
+// Copies the well-formed, printable UTF-8 of `name`; every control
+// character becomes U+FFFD, and every byte that is not UTF-8 becomes what
+// `unreadable` makes of it.
+template <typename Unreadable>
+std::string ShownName(std::string_view name, Unreadable unreadable) {
   std::string shown;
   shown.reserve(name.size());
   while (!name.empty()) {
     const std::size_t length = SequenceLength(name);
-    if (length == 0 || IsControl(name.substr(0, length))) {
-      shown += kReplacement;
-      name.remove_prefix(length == 0 ? 1 : length);
+    if (length == 0) {
+      shown += unreadable(name.substr(0, 1));
+      name.remove_prefix(1);
       continue;
     }
-    shown += name.substr(0, length);
+    shown += IsControl(name.substr(0, length)) ? kReplacement : name.substr(0, length);
     name.remove_prefix(length);
   }
   return shown;
 }
+
+}  // namespace
+
+std::string DisplayName(std::string_view name) {
+  return ShownName(name, [](std::string_view) { return std::string(kReplacement); });
+}
+
+// A byte that is not UTF-8 is 80..FF, which Windows-1252 maps to printable
+// characters or, for its five gaps, to U+FFFD.
+std::string ReadableName(std::string_view name) { return ShownName(name, &DecodeWindows1252); }
 
 }  // namespace kw

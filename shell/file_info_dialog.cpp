@@ -1,5 +1,6 @@
 #include "shell/file_info_dialog.h"
 
+#include "shell/display_name.h"
 #include "shell/shell.h"
 
 namespace kw {
@@ -62,7 +63,7 @@ DialogTemplate FileInfoExtraTemplate(DialogGeneration generation) {
 DialogTemplate OlderShellFileInfoTemplate() { return FileSystemInfoTemplate(70, 12, kOlderShellFileInfo); }
 
 void FileInfoProcedure::Initialise(DialogControls& controls) {
-  controls.SetText(controls_.name, info_.name);
+  controls.SetText(controls_.name, ReadableName(info_.name));
   controls.SetText(controls_.length, info_.lengthText);
   if (info_.form == InfoForm::FileSystem) {
     controls.SetText(controls_.date, info_.dateText);

@@ -1,6 +1,7 @@
 #include "shell/file_select_dialog.h"
 
 #include "formats/file_access.h"
+#include "shell/display_name.h"
 #include "shell/file_info_dialog.h"
 #include "shell/folder_listing.h"
 #include "shell/name_completion.h"
@@ -33,6 +34,15 @@ constexpr FileSelectGeometry kSecond{234, 148, 198, 116, 156, 200, 24, 56, 18, 1
 void RestoreTopRow(DialogControls& controls, int list, std::size_t rows, int visibleRows, int top) {
   const auto visible = static_cast<std::size_t>(visibleRows);
   if (rows > visible && top >= 0 && static_cast<std::size_t>(top) <= rows - visible) controls.SetTopRow(list, top);
+}
+
+// Fills a list with names shown readable; `rows` keeps them by their bytes.
+void ShowRows(DialogControls& controls, int list, std::vector<std::string>& rows, std::vector<std::string> names) {
+  rows = std::move(names);
+  std::vector<std::string> shown;
+  shown.reserve(rows.size());
+  for (const std::string& row : rows) shown.push_back(ReadableName(row));
+  controls.SetListEntries(list, shown);
 }
 
 }  // namespace
@@ -99,14 +109,16 @@ std::string OkLabel(FileDialogMode mode) {
 }
 
 FileSelectProcedure::FileSelectProcedure(Shell& shell, FileDialogMode mode, std::string_view caption,
-                                         std::string_view filter, const FileSelectState& record)
+                                         std::string_view filter, const FileSelectState& record,
+                                         std::chrono::milliseconds doubleClickInterval)
     : shell_(shell),
       ids_(shell.Profile().Variant().fileSelect),
       mode_(mode),
       caption_(caption),
       givenFilter_(filter),
       currentFilter_(filter),
-      working_(record) {}
+      working_(record),
+      doubleClickInterval_(doubleClickInterval) {}
 
 void FileSelectProcedure::Initialise(DialogControls& controls) {
   controls.SetCaption(caption_);
@@ -140,7 +152,7 @@ void FileSelectProcedure::Refresh(DialogControls& controls, const std::string& f
     RestoreTopRow(controls, ids_.fileList, files.size(), kVisibleRows, working_.fileListTop);
     if (folders) RestoreTopRow(controls, ids_.folderList, folderRows, ids_.folderVisibleRows, working_.folderListTop);
   }
-  controls.SetText(ids_.nameField, nameText_);
+  ShowName(controls, nameText_);
 }
 
 std::size_t FileSelectProcedure::ShowLists(DialogControls& controls, std::vector<std::string> folders,
@@ -149,12 +161,13 @@ std::size_t FileSelectProcedure::ShowLists(DialogControls& controls, std::vector
   if (ids_.foldersAndPlacesInOneList) {
     folders.insert(folders.end(), places.begin(), places.end());
   } else {
-    controls.SetListEntries(ids_.placeList, places);
+    ShowRows(controls, ids_.placeList, placeRows_, places);
   }
-  controls.SetListEntries(ids_.folderList, folders);
-  controls.SetListEntries(ids_.fileList, files);
-  controls.SetText(ids_.folderDisplay, browseFolder_);
-  return folders.size();
+  const std::size_t folderRows = folders.size();
+  ShowRows(controls, ids_.folderList, folderRows_, std::move(folders));
+  ShowRows(controls, ids_.fileList, fileRows_, files);
+  controls.SetText(ids_.folderDisplay, ReadableName(browseFolder_));
+  return folderRows;
 }
 
 std::optional<std::size_t> FileSelectProcedure::ListAgain(DialogControls& controls) {
@@ -181,6 +194,7 @@ void FileSelectProcedure::ChangeFolder(DialogControls& controls, const std::stri
     browseFolder_ = previous;
     folderRows = ListAgain(controls);
   }
+  folderChangedAt_ = std::chrono::steady_clock::now();
   // The older shell scrolls its folder and drive list, now filled anew, to
   // the position stored at the last OK.
   if (folderRows && ids_.restoresFolderListOnFolderChange)
@@ -222,25 +236,62 @@ void FileSelectProcedure::Command(DialogControls& controls, int control) {
 }
 
 void FileSelectProcedure::Notify(DialogControls& controls, int control, ListNotification notification) {
-  const bool doubleClick = notification == ListNotification::DoubleClicked;
-  if (control == ids_.fileList) {
-    if (doubleClick) {
-      Confirm(controls);
-      return;
-    }
-    nameText_ = controls.SelectedText(ids_.fileList);
-    controls.SetText(ids_.nameField, nameText_);
-  } else if (control == ids_.folderList || control == ids_.placeList) {
-    // In the legacy programs and in the older shell a single click already
-    // enters the folder; their double click, arriving after that, changes
-    // nothing more, so the lists always show the folder that is chosen.
-    const bool followsSelection = shell_.Profile().folderListFollowsSelection;
-    if (doubleClick == followsSelection) return;
-    ChangeFolder(controls, controls.SelectedText(control));
-  } else {
+  using enum ListNotification;
+  const bool fileList = control == ids_.fileList;
+  if (!fileList && control != ids_.folderList && control != ids_.placeList) return;
+  const std::string row = SelectedRow(controls, control);
+  // Enter on a file, or in a list without a selected row, accepts the
+  // dialog as OK does.
+  if ((fileList && notification == DoubleClicked) || (notification == EnterPressed && (fileList || row.empty()))) {
+    Confirm(controls);
     return;
   }
+  if (fileList) {
+    nameText_ = row;
+    ShowName(controls, nameText_);
+    // The keyboard stays in the list to move on.
+    if (notification == SelectionMoved) return;
+  } else {
+    if (!EntersFolder(controls, control, notification)) return;
+    ChangeFolder(controls, row);
+  }
   FocusName(controls);
+}
+
+bool FileSelectProcedure::EntersFolder(DialogControls& controls, int control, ListNotification notification) const {
+  using enum ListNotification;
+  if (notification == EnterPressed) return true;
+  // In the legacy programs and in the older shell a single click already
+  // enters the folder; their double click, arriving after that, changes
+  // nothing more, so the lists always show the folder that is chosen.
+  if (!shell_.Profile().folderListFollowsSelection) return notification == DoubleClicked;
+  if (notification != SelectionChanged) return false;
+  // The second click of a double click lands on the list of the folder the
+  // first one entered; it neither enters the folder it hits nor leaves it
+  // selected.
+  if (folderChangedAt_ && std::chrono::steady_clock::now() - *folderChangedAt_ < doubleClickInterval_) {
+    controls.SetSelectedIndex(control, -1);
+    return false;
+  }
+  return true;
+}
+
+std::string FileSelectProcedure::SelectedRow(const DialogControls& controls, int control) const {
+  const std::vector<std::string>& rows =
+      control == ids_.fileList ? fileRows_ : (control == ids_.folderList ? folderRows_ : placeRows_);
+  const int selected = controls.SelectedIndex(control);
+  if (selected < 0 || static_cast<std::size_t>(selected) >= rows.size()) return {};
+  return rows[static_cast<std::size_t>(selected)];
+}
+
+void FileSelectProcedure::ShowName(DialogControls& controls, const std::string& name) {
+  fieldName_ = name;
+  controls.SetText(ids_.nameField, ReadableName(name));
+}
+
+std::string FileSelectProcedure::FieldName(const DialogControls& controls) const {
+  std::string typed = controls.Text(ids_.nameField);
+  return typed == ReadableName(fieldName_) ? fieldName_ : typed;
 }
 
 // The older shell completes the name in folder mode too (where its filter is
@@ -251,9 +302,8 @@ FileDialogMode FileSelectProcedure::CompletionMode() const {
 }
 
 void FileSelectProcedure::Confirm(DialogControls& controls) {
-  const std::string name =
-      CompleteName(controls.Text(ids_.nameField), currentFilter_, CompletionMode(), browseFolder_);
-  controls.SetText(ids_.nameField, name);
+  const std::string name = CompleteName(FieldName(controls), currentFilter_, CompletionMode(), browseFolder_);
+  ShowName(controls, name);
   const std::string path = browseFolder_ + name;
   working_.chosenPath = path;
   working_.folderListTop = static_cast<std::int16_t>(controls.TopRow(ids_.folderList));
@@ -274,8 +324,8 @@ void FileSelectProcedure::Confirm(DialogControls& controls) {
 
 void FileSelectProcedure::ShowInfo(DialogControls& controls) {
   const FileDialogMode completion = mode_ == FileDialogMode::Folder ? FileDialogMode::ExistingFile : mode_;
-  const std::string name = CompleteName(controls.Text(ids_.nameField), currentFilter_, completion, browseFolder_);
-  controls.SetText(ids_.nameField, name);
+  const std::string name = CompleteName(FieldName(controls), currentFilter_, completion, browseFolder_);
+  ShowName(controls, name);
   if (ids_.plainInfo)
     ShowPlainFileInfo(shell_, browseFolder_ + name, name);
   else
@@ -286,7 +336,7 @@ void FileSelectProcedure::Cancel(DialogControls& controls) { controls.Close(ids_
 
 bool RunFileSelect(Shell& shell, FileDialogMode mode, std::string_view caption, FileSelectState& record,
                    std::string_view filter) {
-  FileSelectProcedure procedure(shell, mode, caption, filter, record);
+  FileSelectProcedure procedure(shell, mode, caption, filter, record, shell.Ui().DoubleClickInterval());
   const ConverterProfile& profile = shell.Profile();
   const ShellVariant& variant = profile.Variant();
   const int result = shell.Ui().RunDialog(variant.fileSelectTemplate(profile.dialogGeneration), procedure);

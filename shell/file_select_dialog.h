@@ -4,6 +4,7 @@
 // the chosen path and the list positions in the caller's FileSelectState.
 #pragma once
 
+#include <chrono>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,6 +12,7 @@
 
 #include "shell/dialog.h"
 #include "shell/file_select_state.h"
+#include "shell/shell_ui.h"
 
 namespace kw {
 
@@ -97,10 +99,17 @@ DialogTemplate OlderShellFileSelectTemplate();
 // What the older shell's OK button reads in each mode.
 std::string OkLabel(FileDialogMode mode);
 
+// Names are the file system's bytes: the lists and the name field show them
+// as ReadableName reads them, and a row or a name the procedure put into the
+// name field is used by its own bytes.
 class FileSelectProcedure : public DialogProcedure {
  public:
+  // `doubleClickInterval`: where a single click enters a folder, a click in
+  // the folder list this soon after a folder change is the second click of
+  // a double click and enters nothing.
   FileSelectProcedure(Shell& shell, FileDialogMode mode, std::string_view caption, std::string_view filter,
-                      const FileSelectState& record);
+                      const FileSelectState& record,
+                      std::chrono::milliseconds doubleClickInterval = kDoubleClickInterval);
 
   void Initialise(DialogControls& controls) override;
   void Command(DialogControls& controls, int control) override;
@@ -122,10 +131,20 @@ class FileSelectProcedure : public DialogProcedure {
   // when the folder cannot be read.
   std::optional<std::size_t> ListAgain(DialogControls& controls);
   void ChangeFolder(DialogControls& controls, const std::string& entry);
+  // Whether a notification from the folder or place list enters the
+  // selected entry.
+  bool EntersFolder(DialogControls& controls, int control, ListNotification notification) const;
   void SetFilter(DialogControls& controls, int button);
   void Confirm(DialogControls& controls);
   void ShowInfo(DialogControls& controls);
   void FocusName(DialogControls& controls);
+  // The selected row of a list by its bytes, "" when none is selected.
+  std::string SelectedRow(const DialogControls& controls, int control) const;
+  // Puts a name into the name field, shown readable.
+  void ShowName(DialogControls& controls, const std::string& name);
+  // The name in the name field: the bytes of the name last put there while
+  // the field still shows it, else the text as typed.
+  std::string FieldName(const DialogControls& controls) const;
 
   Shell& shell_;
   const FileSelectStyle& ids_;
@@ -138,6 +157,13 @@ class FileSelectProcedure : public DialogProcedure {
   std::string currentFolder_;
   std::string browseFolder_;
   std::string nameText_;
+  std::string fieldName_;
+  // The rows of the lists as they are shown, by their bytes.
+  std::vector<std::string> fileRows_;
+  std::vector<std::string> folderRows_;
+  std::vector<std::string> placeRows_;
+  std::chrono::milliseconds doubleClickInterval_;
+  std::optional<std::chrono::steady_clock::time_point> folderChangedAt_;
 };
 
 // Runs the dialog over the caller's record; true on OK with the record

@@ -13,15 +13,19 @@ namespace fs = std::filesystem;
 
 namespace {
 
-char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+// A byte's rank with ASCII letters taken in lower case; bytes above 7F rank
+// after every ASCII character, as in the tie-break.
+unsigned char LowerAsciiRank(char c) {
+  const auto byte = static_cast<unsigned char>(c);
+  return (byte >= 'A' && byte <= 'Z') ? static_cast<unsigned char>(byte - 'A' + 'a') : byte;
+}
 
 // Sorted as a list box sorts: without regard to case, ties by bytes.
 void SortEntries(std::vector<std::string>& entries) {
-  std::sort(entries.begin(), entries.end(), [](const std::string& a, const std::string& b) {
-    const bool less = std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
-                                                   [](char x, char y) { return LowerAscii(x) < LowerAscii(y); });
-    const bool greater = std::lexicographical_compare(b.begin(), b.end(), a.begin(), a.end(),
-                                                      [](char x, char y) { return LowerAscii(x) < LowerAscii(y); });
+  const auto lowerLess = [](char x, char y) { return LowerAsciiRank(x) < LowerAsciiRank(y); };
+  std::sort(entries.begin(), entries.end(), [&](const std::string& a, const std::string& b) {
+    const bool less = std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), lowerLess);
+    const bool greater = std::lexicographical_compare(b.begin(), b.end(), a.begin(), a.end(), lowerLess);
     return less || (!greater && a < b);
   });
 }

@@ -78,17 +78,36 @@ class HeadlessControls : public DialogControls {
   void SetTopRow(int control, int row) override { lists_[control].top = row; }
   void Close(int result) override { result_ = result; }
 
-  // What a user does: selects a row by its text (false when there is none),
-  // which the procedure is told as SelectionChanged.
+  // What a user does: clicks a row given by its text (false when there is
+  // none), which the procedure is told as SelectionChanged.
   bool SelectRow(int control, const std::string& text) {
-    List& list = lists_[control];
-    for (std::size_t row = 0; row < list.rows.size(); ++row)
-      if (list.rows[row] == text) {
-        list.selected = static_cast<int>(row);
-        if (procedure_ != nullptr) procedure_->Notify(*this, control, ListNotification::SelectionChanged);
-        return true;
-      }
-    return false;
+    const std::optional<int> row = RowOf(control, text);
+    if (row) Select(control, *row, ListNotification::SelectionChanged);
+    return row.has_value();
+  }
+  // What a user does: moves the selection with the keyboard to a row given
+  // by its text, told as SelectionMoved.
+  bool MoveSelection(int control, const std::string& text) {
+    const std::optional<int> row = RowOf(control, text);
+    if (row) Select(control, *row, ListNotification::SelectionMoved);
+    return row.has_value();
+  }
+  // What a user does: presses Enter in a list.
+  void PressEnter(int control) {
+    if (procedure_ != nullptr) procedure_->Notify(*this, control, ListNotification::EnterPressed);
+  }
+  // What a user does: double-clicks a row given by its text. The first
+  // click selects it; the second clicks whatever row the list now shows at
+  // that place (the procedure may have filled it anew); then the double
+  // click is told.
+  bool DoubleClick(int control, const std::string& text) {
+    const std::optional<int> row = RowOf(control, text);
+    if (!row) return false;
+    Select(control, *row, ListNotification::SelectionChanged);
+    if (static_cast<std::size_t>(*row) < lists_[control].rows.size())
+      Select(control, *row, ListNotification::SelectionChanged);
+    if (procedure_ != nullptr) procedure_->Notify(*this, control, ListNotification::DoubleClicked);
+    return true;
   }
   // What a user does: clicks into a control, which takes the focus.
   void ClickInto(int control) { SetFocus(control); }
@@ -131,6 +150,17 @@ class HeadlessControls : public DialogControls {
   }
 
   std::optional<ControlKind> KindOf(int control) const { return Find(kinds_, control); }
+
+  std::optional<int> RowOf(int control, const std::string& text) const {
+    const std::vector<std::string> rows = Rows(control);
+    const auto found = std::find(rows.begin(), rows.end(), text);
+    if (found == rows.end()) return std::nullopt;
+    return static_cast<int>(found - rows.begin());
+  }
+  void Select(int control, int row, ListNotification notification) {
+    lists_[control].selected = row;
+    if (procedure_ != nullptr) procedure_->Notify(*this, control, notification);
+  }
 
   void TellEdit(int control, EditNotification notification) {
     if (procedure_ != nullptr && KindOf(control) == ControlKind::Edit)

@@ -1,5 +1,6 @@
 #include "shell/shell.h"
 
+#include <filesystem>
 #include <limits>
 #include <utility>
 
@@ -10,8 +11,14 @@
 
 namespace kw {
 
+// A folder given relative to the current one ("k2g", "../alt") is made
+// absolute, so that the path line shows where the dialogs are and the parent
+// entry leads up from there.
 std::string StartFolderFromCommandLine(std::string_view commandLine, std::string_view currentFolder) {
-  return WithTrailingSeparator(commandLine.empty() ? currentFolder : commandLine);
+  const std::filesystem::path given(commandLine);
+  if (given.is_absolute()) return WithTrailingSeparator(commandLine);
+  const std::filesystem::path folder = (std::filesystem::path(currentFolder) / given).lexically_normal();
+  return WithTrailingSeparator(folder.string());
 }
 
 Shell::Shell(const Deliverable& deliverable, ShellUi& ui)

@@ -3,12 +3,17 @@
 // every rule, the front end only shows and asks.
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <string_view>
 
 #include "shell/dialog.h"
 
 namespace kw {
+
+// The longest time between the two clicks of a double click, where the
+// front end does not know the desktop's setting.
+inline constexpr std::chrono::milliseconds kDoubleClickInterval{500};
 
 class ShellUi {
  public:
@@ -27,6 +32,8 @@ class ShellUi {
   // Runs a modal dialog (alert boxes, the file dialog, the file
   // information, the about box); its result, or kDialogNotCreated.
   virtual int RunDialog(const DialogTemplate& dialog, DialogProcedure& procedure) = 0;
+  // The desktop's longest time between the two clicks of a double click.
+  virtual std::chrono::milliseconds DoubleClickInterval() const { return kDoubleClickInterval; }
   // Runs the conversion part of a command (from its status text to its
   // completion text) and returns when it has ended. A window front end runs
   // it on a worker thread: the window keeps painting and takes no input

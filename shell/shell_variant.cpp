@@ -69,11 +69,13 @@ std::string ShellVariant::FolderFilter(std::string_view pattern) const {
 std::string ShellVariant::TargetName(const ConverterProfile& profile, const std::string& sourceName) const {
   if (targetNaming == TargetNaming::ReplaceExtension) return ReplaceExtension(sourceName, profile.TargetExtension());
   // A name without a three-letter extension gets the tag appended, so that
-  // "plan" does not become "pMPG".
+  // "plan" does not become "pmpg". The tag is written in lower case, as the
+  // target dialog completes a name, so that the file dialog and a folder run
+  // name the same file.
   const std::size_t dot = sourceName.rfind('.');
   if (dot != std::string::npos && dot > 0 && sourceName.size() - dot == 4)
-    return sourceName.substr(0, dot + 1) + profile.targetTag;
-  return sourceName + "." + profile.targetTag;
+    return sourceName.substr(0, dot + 1) + profile.TargetExtension();
+  return sourceName + "." + profile.TargetExtension();
 }
 
 }  // namespace kw

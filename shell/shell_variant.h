@@ -21,8 +21,8 @@ struct ConverterProfile;
 enum class TargetNaming {
   // The extension replaced by the target extension: plan.k2g gives plan.k3g.
   ReplaceExtension,
-  // The target tag put over a three-letter extension: plan.vek gives
-  // plan.MPG; a name without such an extension gets the tag appended.
+  // The target extension put over a three-letter extension: plan.vek gives
+  // plan.mpg; a name without such an extension gets it appended.
   TagOverThreeLetterExtension,
 };
 

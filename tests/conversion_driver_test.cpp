@@ -159,9 +159,10 @@ namespace {
 
 TEST(OlderShellDriver, TargetNamesFullPathsAndNoCounter) {
   const ConverterProfile& vek = *FindProfile("VEKMPG");
-  EXPECT_EQ(TargetNameFor(vek, "plan.vek"), "plan.MPG");
-  EXPECT_EQ(TargetNameFor(vek, "TEIL1.VEK"), "TEIL1.MPG");
-  EXPECT_EQ(TargetNameFor(vek, "plan"), "plan.MPG");
+  EXPECT_EQ(TargetNameFor(vek, "plan.vek"), "plan.mpg");
+  EXPECT_EQ(TargetNameFor(vek, "TEIL1.VEK"), "TEIL1.mpg");
+  EXPECT_EQ(TargetNameFor(vek, "plan"), "plan.mpg");
+  EXPECT_EQ(TargetNameFor(vek, "plan.text"), "plan.text.mpg");
   EXPECT_EQ(TargetNameFor(*FindProfile("K2GK3G"), "plan.k2g"), "plan.k3g");
 
   std::vector<std::string> conversions;
@@ -175,16 +176,19 @@ TEST(OlderShellDriver, TargetNamesFullPathsAndNoCounter) {
   Shell shell(test::TestDeliverable(&vek, &FakeConvert), ui);
   shell.Start(source.Path(), "/");
   shell.State().targetSelect.chosenPath = out / "*.mpg";
-  ui.fileChoices = {FileChoice{"plan.vek"}, FileChoice{"plan.MPG"}};
+  ui.fileChoices = {FileChoice{"plan.vek"}, FileChoice::AsOffered()};
   ConvertOneFileCommand(shell);
 
-  EXPECT_EQ(ui.fileDialogs.at(1).offeredPath, out / "plan.MPG");
-  // OK completes the offered name with the extension in lower case.
+  EXPECT_EQ(ui.fileDialogs.at(1).offeredPath, out / "plan.mpg");
   EXPECT_EQ(conversions, (std::vector<std::string>{source / "plan.vek" + " -> " + out / "plan.mpg"}));
   EXPECT_EQ(ui.statusTexts.at(3), "Konvertiere \"" + source / "plan.vek" + "\" in \"" + out / "plan.mpg" + "\"...");
   EXPECT_EQ(ui.statusTexts.back(), "Konvertierung beendet.");
   // The older shell has no counter, not even when a conversion asks for it.
   EXPECT_TRUE(ui.counters.empty());
+
+  // A folder run names the target as the file dialog did.
+  ConvertChosenFolder(shell, source.Path(), out.Path());
+  EXPECT_EQ(conversions.back(), source / "plan.vek" + " -> " + out / "plan.mpg");
 }
 
 }  // namespace

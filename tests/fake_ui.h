@@ -44,10 +44,26 @@ struct DialogAnswer {
   }
 };
 
-// What the user does in the next file dialog: types the name and presses
-// OK; without a name he cancels.
+// What the user does in the next file dialog: types the name, or clicks a
+// row of the file list by its shown text, or takes the name offered, and
+// presses OK; with none of these he cancels.
 struct FileChoice {
+  FileChoice() = default;
+  explicit FileChoice(std::string typed) : name(std::move(typed)) {}
+  static FileChoice Row(std::string shown) {
+    FileChoice choice;
+    choice.row = std::move(shown);
+    return choice;
+  }
+  static FileChoice AsOffered() {
+    FileChoice choice;
+    choice.asOffered = true;
+    return choice;
+  }
+
   std::optional<std::string> name;
+  std::optional<std::string> row;
+  bool asOffered = false;
 };
 
 class FakeUi : public ShellUi {
@@ -123,17 +139,17 @@ class FakeUi : public ShellUi {
 
   int RunFileSelect(const DialogTemplate& dialog, DialogProcedure& procedure) {
     const int nameField = FirstOfKind(dialog, ControlKind::Edit);
-    HeadlessControls controls;
+    HeadlessControls controls(dialog, procedure);
     procedure.Initialise(controls);
     fileDialogs.push_back({controls.Caption(),
                            controls.Text(FirstOfKind(dialog, ControlKind::Text)) + controls.Text(nameField),
                            controls.Text(FirstOfKind(dialog, ControlKind::RadioButton))});
     FileChoice choice = fileChoices.empty() ? FileChoice{} : fileChoices.front();
     if (!fileChoices.empty()) fileChoices.pop_front();
-    if (choice.name) {
-      controls.SetText(nameField, *choice.name);
-      procedure.Command(controls, 1);
-    }
+    // A row the list lacks cannot be clicked: the dialog is cancelled.
+    const bool clicked = !choice.row || controls.SelectRow(FirstOfKind(dialog, ControlKind::ListBox), *choice.row);
+    if (choice.name) controls.Type(nameField, *choice.name);
+    if (clicked && (choice.name || choice.row || choice.asOffered)) procedure.Command(controls, 1);
     // A choice the dialog refused ends as a cancel.
     if (!controls.Result()) procedure.Cancel(controls);
     return *controls.Result();

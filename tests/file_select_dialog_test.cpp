@@ -5,12 +5,16 @@
 
 #include <filesystem>
 
+#include "CONVERT/K2GK3G/deliverable.h"
 #include "fake_ui.h"
+#include "shell/conversion_driver.h"
+#include "shell/display_name.h"
 #include "shell/folder_listing.h"
 #include "shell/name_completion.h"
 #include "shell/path_routines.h"
 #include "shell/shell.h"
 #include "shell/shell_variant.h"
+#include "testkit/drawing_builder.h"
 #include "testkit/temp_folder.h"
 
 namespace kw {
@@ -61,6 +65,12 @@ struct FileSelectFixture : ::testing::Test {
     return FileSelectProcedure(shell, mode, "Quelldatei wählen - K2G", filter, record);
   }
   FileSelectState Record(const std::string& chosen) { return {root.Path(), chosen, 0, 0}; }
+  // The controls of `dialog` as its window has them: the user's clicks and
+  // keys reach the procedure.
+  static HeadlessControls Window(const Shell& program, FileSelectProcedure& dialog) {
+    const ConverterProfile& profile = program.Profile();
+    return HeadlessControls(profile.Variant().fileSelectTemplate(profile.dialogGeneration), dialog);
+  }
 
   TempFolder root;
   FakeUi ui;
@@ -268,6 +278,177 @@ TEST_F(FileSelectFixture, StandardAndCurrentFolderButtons) {
   dialog.Command(controls, kCurrent);
   EXPECT_EQ(dialog.BrowseFolder(), root.Path());
   EXPECT_EQ(controls.Text(kNameField), "*.k2g");
+}
+
+TEST(ReadableName, ReadsBytesThatAreNotUtf8AsWindows1252) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"Pläne.k2g", "Pläne.k2g"},
+      {"Pl\xE4ne.k2g", "Pläne.k2g"},
+      {"\x80uro\x9F", "€uroŸ"},
+      {"gap\x81", "gap\xEF\xBF\xBD"},  // no character in Windows-1252
+      {"\xC3", "Ã"},                   // a UTF-8 sequence cut short
+      {"zwei\nZeilen", "zwei\xEF\xBF\xBDZeilen"},
+  };
+  for (const auto& [name, shown] : cases) EXPECT_EQ(ReadableName(name), shown) << name;
+}
+
+// Two names that differ only in bytes that are not UTF-8: both are listed
+// readable, and the one clicked is the one chosen, by its own bytes.
+TEST_F(FileSelectFixture, NamesThatAreNotUtf8AreShownReadableAndChosenByTheirBytes) {
+  Touch(root / "Pl\xE4ne.k2g");
+  Touch(root / "Pl\xF6ne.k2g");
+  std::filesystem::create_directory(root / "Alt\xE9");
+  FileSelectProcedure dialog = Open(FileDialogMode::ExistingFile, Record(root / "*.k2g"));
+  HeadlessControls window = Window(shell, dialog);
+  dialog.Initialise(window);
+  EXPECT_EQ(window.Rows(kFileList), (std::vector<std::string>{"a.k2g", "b.K2G", "Pläne.k2g", "Plöne.k2g"}));
+  EXPECT_EQ(window.Rows(kFolderList), (std::vector<std::string>{"[..]", "[Alt]", "[Alté]", "[sub]"}));
+
+  ASSERT_TRUE(window.SelectRow(kFileList, "Plöne.k2g"));
+  EXPECT_EQ(window.Text(kNameField), "Plöne.k2g");
+  window.Click(kOk);
+  EXPECT_EQ(window.Result(), kOk);
+  EXPECT_EQ(dialog.WorkingCopy().chosenPath, root / "Pl\xF6ne.k2g");
+
+  // A name typed over the chosen one is taken as typed.
+  window.Type(kNameField, "Pläne");
+  window.Click(kOk);
+  EXPECT_EQ(ui.dialogs.back().text, "Die Datei\nPLÄNE.K2G\nist nicht vorhanden.");
+
+  ASSERT_TRUE(window.DoubleClick(kFolderList, "[Alté]"));
+  EXPECT_EQ(dialog.BrowseFolder(), root / "Alt\xE9/");
+  EXPECT_EQ(window.Text(kFolderDisplay), root.Path() + "Alté/");
+}
+
+// Through F2 into a conversion: the file clicked in the list is opened, and
+// the target named after it is written, by the names' own bytes.
+TEST(FileNameBytes, AChosenFileIsConvertedWhateverItsName) {
+  const testkit::Release2Drawing drawing = testkit::MakeRelease2({}, testkit::EmptyBody());
+  for (const std::string& base : {std::string("Pl\xE4ne"), std::string(196, 'n')}) {
+    TempFolder folder;
+    testkit::WriteFileBytes(folder / (base + ".k2g"), testkit::BuildK2gDrawing(drawing));
+    FakeUi ui;
+    Shell shell(k2gk3g::ProgramDeliverable(), ui);
+    shell.Start(folder.Path(), "/");
+    ui.fileChoices = {test::FileChoice::Row(ReadableName(base + ".k2g")), test::FileChoice::AsOffered()};
+    ConvertOneFileCommand(shell);
+
+    ASSERT_EQ(ui.fileDialogs.size(), 2u);
+    EXPECT_EQ(ui.fileDialogs[1].offeredPath, folder.Path() + ReadableName(base + ".k3g"));
+    EXPECT_TRUE(ui.dialogs.empty()) << ui.dialogs.front().text;
+    EXPECT_EQ(testkit::ReadFileBytes(folder / (base + ".k3g")),
+              testkit::BuildK3gDrawing(drawing.tables, drawing.body));
+  }
+}
+
+// "K2GK3G k2g" started in the parent folder browses the absolute folder,
+// with the parent entry leading up.
+TEST_F(FileSelectFixture, ARelativeStartFolderIsMadeAbsolute) {
+  std::filesystem::create_directory(root / "k2g");
+  shell.Start("k2g", root.Path());
+  FileSelectProcedure dialog = Open(FileDialogMode::ExistingFile, shell.State().sourceSelect);
+  HeadlessControls window = Window(shell, dialog);
+  dialog.Initialise(window);
+  EXPECT_EQ(window.Text(kFolderDisplay), root / "k2g/");
+  ASSERT_FALSE(window.Rows(kFolderList).empty());
+  EXPECT_EQ(window.Rows(kFolderList).front(), kParentEntry);
+  ASSERT_TRUE(window.DoubleClick(kFolderList, kParentEntry));
+  EXPECT_EQ(dialog.BrowseFolder(), root.Path());
+}
+
+// Where a double click enters a folder, Enter does as well; Enter on a file
+// accepts it, and the arrow keys only move.
+TEST_F(FileSelectFixture, EnterEntersAFolderAndAcceptsAFile) {
+  FileSelectProcedure dialog = Open(FileDialogMode::ExistingFile, Record(root / "*.k2g"));
+  HeadlessControls window = Window(shell, dialog);
+  dialog.Initialise(window);
+  window.ClickInto(kFolderList);
+  ASSERT_TRUE(window.MoveSelection(kFolderList, "[sub]"));
+  EXPECT_EQ(dialog.BrowseFolder(), root.Path());
+  EXPECT_EQ(window.Focus(), kFolderList);
+  window.PressEnter(kFolderList);
+  EXPECT_EQ(dialog.BrowseFolder(), root / "sub/");
+  EXPECT_EQ(window.Focus(), kNameField);
+  EXPECT_FALSE(window.Result());
+
+  ASSERT_TRUE(window.DoubleClick(kFolderList, "[..]"));
+  window.ClickInto(kFileList);
+  ASSERT_TRUE(window.MoveSelection(kFileList, "a.k2g"));
+  ASSERT_TRUE(window.MoveSelection(kFileList, "b.K2G"));
+  EXPECT_EQ(window.Text(kNameField), "b.K2G");
+  EXPECT_EQ(window.Focus(), kFileList);
+  window.PressEnter(kFileList);
+  EXPECT_EQ(window.Result(), kOk);
+  EXPECT_EQ(dialog.WorkingCopy().chosenPath, root / "b.K2G");
+}
+
+TEST_F(FileSelectFixture, EnterWithoutASelectedRowAcceptsTheName) {
+  FileSelectProcedure dialog = Open(FileDialogMode::ExistingFile, Record(root / "a.k2g"));
+  HeadlessControls window = Window(shell, dialog);
+  dialog.Initialise(window);
+  window.PressEnter(kFolderList);
+  EXPECT_EQ(window.Result(), kOk);
+  EXPECT_EQ(dialog.WorkingCopy().chosenPath, root / "a.k2g");
+}
+
+// Where a single click enters a folder, the arrow keys move without
+// entering; Enter enters, and so does a click on the row the keys selected.
+TEST_F(FileSelectFixture, SingleClickListsMoveByKeyAndEnterOnEnterOrClick) {
+  for (const char* program : {"KVGK2G", "VEKMPG"}) {
+    SCOPED_TRACE(program);
+    Shell legacy(test::TestDeliverable(FindProfile(program), &NoConversion), ui);
+    const FileSelectStyle& ids = legacy.Profile().Variant().fileSelect;
+    FileSelectProcedure dialog(legacy, FileDialogMode::ExistingFile, "x", "*.*", Record(root / "*.*"),
+                               std::chrono::milliseconds(0));
+    HeadlessControls window = Window(legacy, dialog);
+    dialog.Initialise(window);
+    window.ClickInto(ids.folderList);
+    ASSERT_TRUE(window.MoveSelection(ids.folderList, "[Alt]"));
+    ASSERT_TRUE(window.MoveSelection(ids.folderList, "[sub]"));
+    EXPECT_EQ(dialog.BrowseFolder(), root.Path());
+    EXPECT_EQ(window.Focus(), ids.folderList);
+    window.PressEnter(ids.folderList);
+    EXPECT_EQ(dialog.BrowseFolder(), root / "sub/");
+    EXPECT_EQ(window.Focus(), ids.nameField);
+
+    window.ClickInto(ids.folderList);
+    ASSERT_TRUE(window.MoveSelection(ids.folderList, "[..]"));
+    ASSERT_TRUE(window.SelectRow(ids.folderList, "[..]"));
+    EXPECT_EQ(dialog.BrowseFolder(), root.Path());
+  }
+}
+
+// The second click of a double click lands on the list of the folder the
+// first one entered. Within the double-click interval it enters nothing and
+// leaves nothing selected; later it is a click of its own and enters.
+TEST_F(FileSelectFixture, SingleClickListsIgnoreTheSecondClickOfADoubleClick) {
+  for (const char* name : {"sub/x", "sub/y"}) std::filesystem::create_directory(root / name);
+  using std::chrono::hours;
+  using std::chrono::milliseconds;
+  struct Case {
+    const char* program;
+    milliseconds interval;
+    const char* entered;
+  };
+  const Case cases[] = {
+      {"KVGK2G", hours(1), "sub/"},
+      {"VEKMPG", hours(1), "sub/"},
+      {"KVGK2G", milliseconds(0), "sub/y/"},  // [y] lies where [sub] lay
+      {"VEKMPG", milliseconds(0), "sub/y/"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.program << " " << c.interval.count() << " ms");
+    Shell legacy(test::TestDeliverable(FindProfile(c.program), &NoConversion), ui);
+    const int folderList = legacy.Profile().Variant().fileSelect.folderList;
+    FileSelectProcedure dialog(legacy, FileDialogMode::ExistingFile, "x", "*.*", Record(root / "*.*"), c.interval);
+    HeadlessControls window = Window(legacy, dialog);
+    dialog.Initialise(window);
+    ASSERT_TRUE(window.DoubleClick(folderList, "[sub]"));
+    EXPECT_EQ(dialog.BrowseFolder(), root / c.entered);
+    if (c.interval.count() != 0) {
+      EXPECT_EQ(window.SelectedIndex(folderList), -1);
+    }
+  }
 }
 
 }  // namespace

@@ -90,6 +90,12 @@ TEST(StartFolder, CommandLineOrCurrentFolder) {
   EXPECT_EQ(StartFolderFromCommandLine("/data", "/home/u"), "/data/");
   EXPECT_EQ(StartFolderFromCommandLine("/data/", "/home/u"), "/data/");
   EXPECT_EQ(StartFolderFromCommandLine("", "/home/u"), "/home/u/");
+  // A folder given relative to the current one is made absolute.
+  EXPECT_EQ(StartFolderFromCommandLine("k2g", "/home/u"), "/home/u/k2g/");
+  EXPECT_EQ(StartFolderFromCommandLine("./k2g/", "/home/u/"), "/home/u/k2g/");
+  EXPECT_EQ(StartFolderFromCommandLine("../alt", "/home/u/k2g"), "/home/u/alt/");
+  EXPECT_EQ(StartFolderFromCommandLine(".", "/"), "/");
+  EXPECT_EQ(StartFolderFromCommandLine("Pl\xE4ne", "/home/u"), "/home/u/Pl\xE4ne/");
 }
 
 }  // namespace

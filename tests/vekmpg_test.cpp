@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -355,7 +356,10 @@ TEST(VekMpgAttributes, SameFileTwiceGivesTheSameBytes) {
   testkit::WriteFileBytes(source / "c.vek", second);
   const test::KwconvRun run = test::RunKwconvWith({"VEKMPG", "--folder", source.Path(), target.Path()});
   EXPECT_EQ(run.exitCode, 0) << run.errors;
+  // Named with the lower-case extension, as the file dialog names them.
   const std::vector<std::string> written = ListMatchingFiles(target.Path(), "*.mpg");
+  EXPECT_EQ(std::set<std::string>(written.begin(), written.end()),
+            (std::set<std::string>{"a.mpg", "b.mpg", "c.mpg"}));
   ASSERT_EQ(written.size(), 3u);
   for (const std::string& name : written)
     if (name.front() != 'a') {

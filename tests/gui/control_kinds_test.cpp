@@ -67,7 +67,7 @@ struct Notification {
 };
 
 std::ostream& operator<<(std::ostream& out, const Notification& n) {
-  return out << (n.kind == ListNotification::DoubleClicked ? "DoubleClicked " : "SelectionChanged ") << n.selected;
+  return out << static_cast<int>(n.kind) << " " << n.selected;
 }
 
 struct EditEvent {
@@ -185,14 +185,28 @@ TEST_F(GuiControlKinds, ClickKeyAndDoubleClickNotifyWithTheSelectedRow) {
   QTest::mouseClick(List()->viewport(), Qt::LeftButton, {}, RowCentre(11));
   QTest::keyClick(List(), Qt::Key_Down);
   test::DoubleClick(List()->viewport(), RowCentre(14));
+  QTest::keyClick(List(), Qt::Key_Return);
   const std::vector<Notification> expected{
       {ListNotification::SelectionChanged, "Zeile 11"},
-      {ListNotification::SelectionChanged, "Zeile 12"},
+      {ListNotification::SelectionMoved, "Zeile 12"},
       {ListNotification::SelectionChanged, "Zeile 14"},
+      {ListNotification::SelectionChanged, "Zeile 14"},  // the second click, on the selected row
       {ListNotification::DoubleClicked, "Zeile 14"},
+      {ListNotification::EnterPressed, "Zeile 14"},
   };
   EXPECT_EQ(procedure_.notifications, expected);
   EXPECT_EQ(procedure_.Controls().SelectedText(kList), "Zeile 14");
+  EXPECT_EQ(procedure_.Controls().SelectedIndex(kList), 14);
+  // Enter in the list does not press the default button.
+  EXPECT_TRUE(procedure_.commands.empty());
+  EXPECT_TRUE(dialog_.isVisible());
+
+  // The procedure selects a row, or none, without a notification.
+  procedure_.Controls().SetSelectedIndex(kList, 3);
+  EXPECT_EQ(procedure_.Controls().SelectedText(kList), "Zeile 3");
+  procedure_.Controls().SetSelectedIndex(kList, -1);
+  EXPECT_EQ(procedure_.Controls().SelectedIndex(kList), -1);
+  EXPECT_EQ(procedure_.notifications.size(), expected.size());
 }
 
 // Rows refilled during a mouse gesture end that gesture: the second click of
@@ -208,7 +222,7 @@ TEST(GuiControlKindsRefill, ANotificationMayRefillItsOwnList) {
   const Case cases[] = {
       {SelectionChanged, false, {{SelectionChanged, "Zeile 11"}}},
       {SelectionChanged, true, {{SelectionChanged, "Zeile 11"}, {SelectionChanged, "Neu 1"}}},
-      {DoubleClicked, true, {{SelectionChanged, "Zeile 11"}, {DoubleClicked, "Zeile 11"}}},
+      {DoubleClicked, true, {{SelectionChanged, "Zeile 11"}, {SelectionChanged, "Zeile 11"}, {DoubleClicked, "Zeile 11"}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "refill on " << static_cast<int>(c.refillOn) << ", double click "

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <QTimer>
 #include <filesystem>
@@ -107,6 +108,107 @@ TEST(GuiFileSelect, OlderShellSingleClickEntersAndRestoresTheFolderListPosition)
   EXPECT_EQ(dialog.Run(), kStillOpen);
   EXPECT_EQ(procedure.BrowseFolder(), root / "viele/");
   EXPECT_EQ(topAfterEntering, 4);
+}
+
+// The keyboard in the dialog of the later shell: Enter on a folder enters
+// it and leaves the dialog open; an arrow key from the given filter to "*.*"
+// lists every file and puts the focus back into the name field.
+TEST(GuiFileSelect, EnterEntersAFolderAndAFilterChangeByKeyFocusesTheName) {
+  const testkit::TempFolder root;
+  std::filesystem::create_directories(root / "sub");
+  for (const char* name : {"sub/plan.k2g", "sub/notiz.txt"}) testkit::WriteFileBytes(root / name, {'x'});
+
+  MainWindow window(k2gk3g::ProgramDeliverable(), root.Path(), "/tmp");
+  Shell& shell = window.Shell();
+  FileSelectProcedure procedure(shell, FileDialogMode::ExistingFile, "Quelldatei wählen - K2G", "*.K2G",
+                                shell.State().sourceSelect);
+  TemplateDialog dialog(FileSelectTemplate(shell.Profile().dialogGeneration), procedure, &window);
+
+  QString displayAfterEnter;
+  QStringList filesAfterFilter;
+  QWidget* focusAfterFilter = nullptr;
+  QTimer::singleShot(0, &dialog, [&] {
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    auto* folders = qobject_cast<QListWidget*>(dialog.ControlWidget(kFolderList));
+    auto* files = qobject_cast<QListWidget*>(dialog.ControlWidget(kFileList));
+    auto* display = qobject_cast<QLabel*>(dialog.ControlWidget(kFolderDisplay));
+    auto* given = qobject_cast<QRadioButton*>(dialog.ControlWidget(kGivenFilter));
+    ASSERT_TRUE(folders && files && display && given);
+    folders->setFocus();
+    const QList<QListWidgetItem*> sub = folders->findItems("[sub]", Qt::MatchExactly);
+    ASSERT_EQ(sub.size(), 1);
+    folders->setCurrentItem(sub.front());
+    QTest::keyClick(folders, Qt::Key_Return);
+    displayAfterEnter = display->text();
+
+    given->setFocus();
+    QTest::keyClick(given, Qt::Key_Down);
+    filesAfterFilter = RowsOf(*files);
+    focusAfterFilter = QApplication::focusWidget();
+    dialog.done(kStillOpen);
+  });
+
+  EXPECT_EQ(dialog.Run(), kStillOpen);
+  EXPECT_EQ(displayAfterEnter, QString::fromStdString(root / "sub/"));
+  EXPECT_EQ(filesAfterFilter, (QStringList{"notiz.txt", "plan.k2g"}));
+  EXPECT_EQ(focusAfterFilter, dialog.ControlWidget(kNameField));
+}
+
+// VEKMPG: a double click on a folder enters that folder only; the second
+// click lands on the new list and is taken as part of the double click.
+TEST(GuiFileSelect, OlderShellDoubleClickEntersOneFolder) {
+  const testkit::TempFolder root;
+  for (const char* name : {"a/x", "a/y", "b"}) std::filesystem::create_directories(root / name);
+
+  MainWindow window(vekmpg::ProgramDeliverable(), root.Path(), "/tmp");
+  Shell& shell = window.Shell();
+  FileSelectProcedure procedure(shell, FileDialogMode::ExistingFile, "Quelldatei wählen - VEK", "*.VEK",
+                                shell.State().sourceSelect);
+  const ShellVariant& variant = shell.Profile().Variant();
+  TemplateDialog dialog(variant.fileSelectTemplate(shell.Profile().dialogGeneration), procedure, &window);
+
+  QTimer::singleShot(0, &dialog, [&] {
+    auto* folders = qobject_cast<QListWidget*>(dialog.ControlWidget(variant.fileSelect.folderList));
+    ASSERT_TRUE(folders);
+    // [a] is row 1, where [x] will be.
+    const QList<QListWidgetItem*> a = folders->findItems("[a]", Qt::MatchExactly);
+    ASSERT_EQ(a.size(), 1);
+    test::DoubleClick(folders->viewport(), folders->visualItemRect(a.front()).center());
+    dialog.done(kStillOpen);
+  });
+
+  EXPECT_EQ(dialog.Run(), kStillOpen);
+  EXPECT_EQ(procedure.BrowseFolder(), root / "a/");
+}
+
+// A name that is not UTF-8 is listed readable and chosen by its bytes.
+TEST(GuiFileSelect, ALatin1NameIsChosenByItsBytes) {
+  const testkit::TempFolder root;
+  testkit::WriteFileBytes(root / "Pl\xE4ne.k2g", {'x'});
+
+  MainWindow window(k2gk3g::ProgramDeliverable(), root.Path(), "/tmp");
+  Shell& shell = window.Shell();
+  FileSelectProcedure procedure(shell, FileDialogMode::ExistingFile, "Quelldatei wählen - K2G", "*.K2G",
+                                shell.State().sourceSelect);
+  TemplateDialog dialog(FileSelectTemplate(shell.Profile().dialogGeneration), procedure, &window);
+
+  QString nameShown;
+  QTimer::singleShot(0, &dialog, [&] {
+    auto* files = qobject_cast<QListWidget*>(dialog.ControlWidget(kFileList));
+    auto* name = qobject_cast<QLineEdit*>(dialog.ControlWidget(kNameField));
+    auto* ok = qobject_cast<QPushButton*>(dialog.ControlWidget(kOk));
+    ASSERT_TRUE(files && name && ok);
+    const QList<QListWidgetItem*> plan = files->findItems(QString::fromUtf8("Pläne.k2g"), Qt::MatchExactly);
+    ASSERT_EQ(plan.size(), 1);
+    QTest::mouseClick(files->viewport(), Qt::LeftButton, {}, files->visualItemRect(plan.front()).center());
+    nameShown = name->text();
+    QTest::mouseClick(ok, Qt::LeftButton);
+    if (dialog.isVisible()) dialog.done(kStillOpen);
+  });
+
+  EXPECT_EQ(dialog.Run(), kOk);
+  EXPECT_EQ(nameShown, QString::fromUtf8("Pläne.k2g"));
+  EXPECT_EQ(procedure.WorkingCopy().chosenPath, root / "Pl\xE4ne.k2g");
 }
 
 }  // namespace

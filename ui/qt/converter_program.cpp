@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QStandardPaths>
+#include <filesystem>
 
 #include "ui/qt/main_window.h"
 #include "ui/qt/qt_text.h"
@@ -49,9 +50,12 @@ int RunConverterProgram(int argc, char** argv, const Deliverable& deliverable) {
     return 0;
   }
 
-  const QStringList arguments = QApplication::arguments();
-  const std::string commandLine = arguments.size() > 1 ? arguments.at(1).toStdString() : std::string();
-  MainWindow window(deliverable, commandLine, QDir::currentPath().toStdString());
+  // The start folder as the file system's bytes: QApplication has taken its
+  // own options out of argv, and a folder name need not be UTF-8.
+  const std::string commandLine = argc > 1 ? std::string(argv[1]) : std::string();
+  std::error_code noCurrentFolder;
+  const std::string currentFolder = std::filesystem::current_path(noCurrentFolder).string();
+  MainWindow window(deliverable, commandLine, currentFolder.empty() ? "/" : currentFolder);
   QObject::connect(&window, &MainWindow::EndingMidConversion, &instance, &SingleInstance::Release);
   QObject::connect(&instance, &SingleInstance::Called, &window, &MainWindow::BringForward);
   if (StartedMinimised())

@@ -20,11 +20,28 @@ class ListControl : public QListWidget {
   void SetRows(const std::vector<std::string>& rows);
   // The selected row's text, "" when none is selected.
   std::string SelectedText() const;
+  // The selected row, -1 when none is selected; selecting one, or none with
+  // -1, emits no signal.
+  int SelectedRow() const;
+  void SetSelectedRow(int row);
+  // True while the keyboard moves the selection.
+  bool MovingByKey() const { return movingByKey_; }
   // The first visible row, and scrolling a row to the top.
   int TopRow() const;
   void SetTopRow(int row);
 
+ signals:
+  // Enter was pressed in the list, on the row then selected; the key goes
+  // no further, so the dialog's default button is not pressed.
+  void EnterPressed();
+  // A click on the row already selected, which changes no selection (the
+  // keyboard may have selected it).
+  void SelectedRowClicked();
+
  protected:
+  // Enter emits EnterPressed; every other key is the list's own, with
+  // MovingByKey true meanwhile.
+  void keyPressEvent(QKeyEvent* event) override;
   // Rows replaced while a mouse button is down on the list (the procedure
   // entered a folder on a click or double click) end that gesture: its
   // further events were aimed at the rows that are gone and would otherwise
@@ -35,6 +52,7 @@ class ListControl : public QListWidget {
   void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
+  bool movingByKey_ = false;
   bool buttonDown_ = false;
   bool gestureEnded_ = false;
 };

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QEventLoop>
+#include <QStyleHints>
 #include <QThread>
 #include <memory>
 
@@ -43,6 +44,10 @@ void QtShellUi::EndBusy() {
 
 void QtShellUi::Beep() {
   OnThreadOf(client_, [] { QApplication::beep(); });
+}
+
+std::chrono::milliseconds QtShellUi::DoubleClickInterval() const {
+  return std::chrono::milliseconds(QGuiApplication::styleHints()->mouseDoubleClickInterval());
 }
 
 int QtShellUi::RunDialog(const DialogTemplate& dialog, DialogProcedure& procedure) {

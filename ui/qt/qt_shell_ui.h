@@ -24,6 +24,7 @@ class QtShellUi : public ShellUi {
   // On the worker thread the worker waits while the window's thread shows
   // the dialog, and gets its result.
   int RunDialog(const DialogTemplate& dialog, DialogProcedure& procedure) override;
+  std::chrono::milliseconds DoubleClickInterval() const override;
   // Starts the conversion on a worker thread and keeps the window's events
   // going (painting, the dialogs the conversion asks for) until it has
   // ended; the user's input to the window is dropped meanwhile.

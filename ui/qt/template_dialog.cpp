@@ -4,10 +4,12 @@
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 #include <QSignalBlocker>
 
@@ -80,6 +82,8 @@ void TemplateDialog::paintEvent(QPaintEvent* event) {
 // focus-in event (opening sends two); only one that follows a focus-out
 // notifies.
 bool TemplateDialog::eventFilter(QObject* watched, QEvent* event) {
+  if (auto* radio = qobject_cast<QRadioButton*>(watched); radio != nullptr && event->type() == QEvent::KeyPress)
+    return MoveAmongRadioButtons(*radio, static_cast<QKeyEvent*>(event)->key());
   const auto edit = edits_.find(watched);
   if (edit != edits_.end() && event->type() == QEvent::FocusOut && focusedEdit_ == watched) focusedEdit_ = nullptr;
   if (edit != edits_.end() && event->type() == QEvent::FocusIn && focusedEdit_ != watched) {
@@ -88,6 +92,30 @@ bool TemplateDialog::eventFilter(QObject* watched, QEvent* event) {
     CallProcedure([this, control] { procedure_.EditNotify(*this, control, EditNotification::FocusReceived); });
   }
   return QDialog::eventFilter(watched, event);
+}
+
+// Qt's own arrow keys check the radio button they reach and then give it
+// the focus, taking the focus from where the procedure put it in the
+// command the check sends. Here the focus moves first, to the next button
+// of the group in table order (round at either end); the check follows and
+// sends the command when the button left was checked.
+bool TemplateDialog::MoveAmongRadioButtons(QRadioButton& radio, int key) {
+  const bool forward = key == Qt::Key_Down || key == Qt::Key_Right;
+  if (!forward && key != Qt::Key_Up && key != Qt::Key_Left) return false;
+  const QButtonGroup* group = radio.group();
+  if (group == nullptr) return false;
+  const QList<QAbstractButton*> buttons = group->buttons();
+  const auto size = static_cast<int>(buttons.size());
+  int next = static_cast<int>(buttons.indexOf(&radio));
+  for (int step = 1; step < size; ++step) {
+    next = (next + (forward ? 1 : size - 1)) % size;
+    if (buttons[next]->isEnabled()) break;
+  }
+  QAbstractButton* target = buttons[next];
+  if (target == &radio) return true;
+  target->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+  if (radio.isChecked()) target->click();
+  return true;
 }
 
 void TemplateDialog::SetCaption(std::string_view caption) { setWindowTitle(ToQString(caption)); }
@@ -155,9 +183,11 @@ std::string TemplateDialog::SelectedText(int control) const {
 // A row the list lacks makes QComboBox select none, as it should.
 void TemplateDialog::SetSelectedIndex(int control, int row) {
   if (auto* dropDown = qobject_cast<QComboBox*>(ControlWidget(control))) dropDown->setCurrentIndex(row);
+  if (ListControl* list = List(control)) list->SetSelectedRow(row);
 }
 
 int TemplateDialog::SelectedIndex(int control) const {
+  if (const ListControl* list = List(control)) return list->SelectedRow();
   const auto* dropDown = qobject_cast<QComboBox*>(ControlWidget(control));
   return dropDown != nullptr ? dropDown->currentIndex() : -1;
 }
@@ -183,13 +213,18 @@ void TemplateDialog::ConnectControl(int control, QWidget* widget) {
     CallProcedure([this, control, notification] { procedure_.Notify(*this, control, notification); });
   };
   if (auto* button = qobject_cast<QAbstractButton*>(widget)) connect(button, &QAbstractButton::clicked, this, command);
+  if (auto* radio = qobject_cast<QRadioButton*>(widget)) radio->installEventFilter(this);
   // The procedure may refill the very list that notifies, from inside the
   // list's own mouse or key handling: Qt's item views hold only persistent
   // indexes across their signals, filling emits no notification, and the
   // list ignores the rest of a mouse gesture whose rows it replaced.
   if (auto* list = qobject_cast<ListControl*>(widget)) {
-    connect(list, &QListWidget::itemSelectionChanged, this, [notify] { notify(ListNotification::SelectionChanged); });
+    connect(list, &QListWidget::itemSelectionChanged, this, [list, notify] {
+      notify(list->MovingByKey() ? ListNotification::SelectionMoved : ListNotification::SelectionChanged);
+    });
     connect(list, &QListWidget::itemDoubleClicked, this, [notify] { notify(ListNotification::DoubleClicked); });
+    connect(list, &ListControl::SelectedRowClicked, this, [notify] { notify(ListNotification::SelectionChanged); });
+    connect(list, &ListControl::EnterPressed, this, [notify] { notify(ListNotification::EnterPressed); });
   }
   // activated comes from the user's choice only, also of the row already
   // selected; the procedure's SetSelectedIndex does not emit it.

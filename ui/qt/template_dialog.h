@@ -13,6 +13,8 @@
 
 #include "shell/dialog.h"
 
+class QRadioButton;
+
 namespace kw {
 
 class ListControl;
@@ -38,7 +40,7 @@ class TemplateDialog : public QDialog, private DialogControls {
   // procedure decides whether the dialog ends.
   void reject() override;
   void paintEvent(QPaintEvent* event) override;
-  // An edit field's focus-in event.
+  // An edit field's focus-in event, and the arrow keys on a radio button.
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -59,6 +61,8 @@ class TemplateDialog : public QDialog, private DialogControls {
   void Close(int result) override;
 
   ListControl* List(int control) const;
+  // An arrow key on a radio button; false for any other key.
+  bool MoveAmongRadioButtons(QRadioButton& radio, int key);
   void ConnectControl(int control, QWidget* widget);
   // Makes the radio buttons of each group exclusive among themselves.
   void GroupRadioButtons(const DialogTemplate& dialog);
