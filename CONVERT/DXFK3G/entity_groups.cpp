@@ -2,13 +2,6 @@
 
 namespace kw::dxfk3g {
 
-namespace {
-
-// Group codes from here on hold integers (flags, counts, colour numbers).
-constexpr int kFirstIntegerCode = 60;
-
-}  // namespace
-
 void ReadGroups(ImportContext& context, EntityGroups& groups) {
   DxfReader& reader = context.reader;
   for (reader.ReadPair(); !context.status.IsSet() && reader.GroupCode() != 0; reader.ReadPair()) {
@@ -23,8 +16,10 @@ void ReadGroups(ImportContext& context, EntityGroups& groups) {
       case 8: groups.layer = std::string(reader.GroupValue()); break;
       case 62: groups.colour = reader.GroupInt(); break;
       default:
-        groups.real[static_cast<std::size_t>(code)] = reader.GroupReal();
-        if (code >= kFirstIntegerCode) groups.integer[static_cast<std::size_t>(code)] = reader.GroupInt();
+        if (code < EntityGroups::kFirstIntegerCode)
+          groups.real[static_cast<std::size_t>(code)] = reader.GroupReal();
+        else
+          groups.integer[static_cast<std::size_t>(code - EntityGroups::kFirstIntegerCode)] = reader.GroupInt();
         break;
     }
   }

@@ -1,6 +1,5 @@
 // The groups of one entity, read up to the next group 0: the last value of
-// each group code below 100, with the names and texts kept as text, and the
-// integer groups (60 and up) also as integers.
+// each group code below 100, with the names and texts kept as text.
 #pragma once
 
 #include <array>
@@ -12,10 +11,15 @@
 
 namespace kw::dxfk3g {
 
+// Codes below 60 hold reals (coordinates, lengths, angles, factors), codes
+// from 60 on integers (flags, counts). Only the marks of the codes seen are
+// cleared for each entity; a value not seen reads as 0.
 struct EntityGroups {
+  static constexpr int kFirstIntegerCode = 60;
+
   std::array<bool, 100> seen{};
-  std::array<double, 100> real{};
-  std::array<std::int16_t, 100> integer{};  // codes 60 to 99 but 62
+  std::array<double, kFirstIntegerCode> real;
+  std::array<std::int16_t, 100 - kFirstIntegerCode> integer;  // but 62
   std::string lineType;  // 6
   std::string layer;     // 8
   std::string tag;       // 2
@@ -29,8 +33,12 @@ struct EntityGroups {
     return true;
   }
   bool Has(int code) const { return seen[static_cast<std::size_t>(code)]; }
-  double operator[](int code) const { return real[static_cast<std::size_t>(code)]; }
-  std::int16_t Int(int code) const { return integer[static_cast<std::size_t>(code)]; }
+  // A real group (code below 60).
+  double operator[](int code) const { return Has(code) ? real[static_cast<std::size_t>(code)] : 0.0; }
+  // An integer group (code 60 and above).
+  std::int16_t Int(int code) const {
+    return Has(code) ? integer[static_cast<std::size_t>(code - kFirstIntegerCode)] : std::int16_t{0};
+  }
 };
 
 // Reads the current entity's groups into `groups` (made fresh for each

@@ -30,12 +30,6 @@ constexpr double kStyleValue150 = 4.0;
 
 constexpr double kSteepestOblique = 60.0;
 
-// An integer group held as a real: its integer part, held at the signed
-// 16-bit range.
-std::int16_t WordOf(double value) {
-  return static_cast<std::int16_t>(std::clamp(value, -32768.0, 32767.0));
-}
-
 }  // namespace
 
 AffineMatrix TextMatrix(const TextFrame& frame, double fontWidthFactor) {
@@ -58,7 +52,7 @@ void ConvertText(ImportContext& context) {
       .widthFactor = groups.Has(41) ? groups[41] : 1.0,
       .rotation = groups[50],
       .oblique = groups[51],
-      .flags = WordOf(groups[71]),
+      .flags = groups.Int(71),
       .x = context.X(groups[10]),
       .y = context.Y(groups[20]),
   };
