@@ -91,6 +91,38 @@ std::optional<double> ExactlyRoundedValue(const Mantissa& mantissa, std::int32_t
   return exponent < 0 ? value / power : value * power;
 }
 
+// The form nearly every writer uses, an optional minus and at most 15
+// digits with at most one point among them, the first before it, and
+// nothing else, read in one pass. Fifteen digits stay below 2^53, so the
+// digits are exact and one division by an exact power of ten rounds as the
+// general conversion does. Nothing for any other form.
+std::optional<double> ReadPlainDecimal(std::string_view value) {
+  constexpr int kMostDigits = 15;
+  const char* at = value.data();
+  const char* const end = at + value.size();
+  const bool negative = at < end && *at == '-';
+  if (negative) ++at;
+  if (at == end || !IsDigit(*at)) return std::nullopt;
+  std::uint64_t mantissa = 0;
+  int digits = 0;
+  const char* point = nullptr;
+  for (; at < end; ++at) {
+    const auto digit = static_cast<unsigned>(static_cast<unsigned char>(*at)) - unsigned{'0'};
+    if (digit < 10) {
+      mantissa = mantissa * 10 + digit;
+      ++digits;
+    } else if (*at == '.' && point == nullptr) {
+      point = at;
+    } else {
+      return std::nullopt;
+    }
+  }
+  if (digits > kMostDigits) return std::nullopt;
+  double magnitude = static_cast<double>(mantissa);
+  if (point != nullptr) magnitude /= kExactPowersOfTen[static_cast<std::size_t>(end - point - 1)];
+  return negative ? -magnitude : magnitude;
+}
+
 }  // namespace
 
 bool ParseGroupCode(std::string_view line, std::int16_t& code) {
@@ -120,6 +152,7 @@ std::int16_t ParseGroupInt(std::string_view value) {
 }
 
 double ParseGroupReal(std::string_view value) {
+  if (const std::optional<double> plain = ReadPlainDecimal(value)) return *plain;
   std::size_t at = SkipBlanks(value, 0);
   bool negative = false;
   if (at < value.size() && (value[at] == '+' || value[at] == '-')) negative = value[at++] == '-';
