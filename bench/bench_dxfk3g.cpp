@@ -3,16 +3,20 @@
 // The file holds either simple entities (lines, circles, arcs, points,
 // solids, traces and 3D faces on several layers) or mostly long polylines
 // with bulges and widths, texts and insertions with attributes, some of
-// them arrays; both have a few blocks with attribute definitions. In the same run `wc -l` counts the lines of the same file and
-// ezdxf's readfile (Debian python3-ezdxf, bench/ezdxf_readfile.py) loads the
-// tenth, whose time is scaled by the sizes: ezdxf keeps the whole document
-// in memory and reads about a hundred times as slowly, so the large file
-// would take minutes and gigabytes.
+// them arrays; both have a few blocks with attribute definitions. In the
+// same run `wc -l` counts the lines of the same file and ezdxf's readfile
+// (Debian python3-ezdxf, bench/ezdxf_readfile.py) loads the tenth, whose
+// time is scaled by the sizes: ezdxf keeps the whole document in memory and
+// reads about a hundred times as slowly, so the large file would take
+// minutes and gigabytes.
 //
 //   bench_dxfk3g [MB of DXF] [simple | long]     (default 64 simple)
 //
 // kwconv's time covers its whole process; ezdxf's only its readfile, not
-// starting Python and importing ezdxf.
+// starting Python and importing ezdxf. The import is timed writing a new
+// drawing each run, as a file's first conversion does, and again replacing
+// the drawing of the run before: ext4 then allocates the new file's blocks
+// before the rename that replaces the old one returns.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -268,10 +272,13 @@ int main(int argc, char** argv) {
     if (std::fscanf(in, "%ld", &lines) != 1) lines = 0;
     std::fclose(in);
   }
-  const bench::MedianRuns import = bench::RunMedian({kwconv, "DXFK3G", "--settings", settings, large, target}, kRounds);
+  const bench::MedianRuns import =
+      bench::RunMedian({kwconv, "DXFK3G", "--settings", settings, large, target}, kRounds, {}, target);
   const double drawing = Megabytes(target);
+  const bench::MedianRuns replacing = bench::RunMedian({kwconv, "DXFK3G", "--settings", settings, large, target}, kRounds);
+  const std::string smallTarget = folder / "small.k3g";
   const bench::MedianRuns smallImport =
-      bench::RunMedian({kwconv, "DXFK3G", "--settings", settings, small, folder / "small.k3g"}, kRounds);
+      bench::RunMedian({kwconv, "DXFK3G", "--settings", settings, small, smallTarget}, kRounds, {}, smallTarget);
   const double ezdxf = EzdxfSeconds(small, folder / "ezdxf.txt");
 
   std::printf("DXFK3G import of %s, %.1f MB of DXF in %ld lines (a %.1f MB drawing), median of %d runs\n",
@@ -281,7 +288,8 @@ int main(int argc, char** argv) {
     std::printf("  %-33s %7.3f s %6.0f MB/s   %7.3f s %6.0f MB/s\n", what, run.seconds, size / run.seconds,
                 run.cpuSeconds, size / run.cpuSeconds);
   };
-  row("kwconv DXFK3G", import);
+  row("kwconv DXFK3G, new target", import);
+  row("kwconv DXFK3G, replacing it", replacing);
   row("wc -l", wc);
   std::printf("  peak memory: %ld KB at %.0f MB, %ld KB at a tenth\n", import.peakKilobytes, size,
               smallImport.peakKilobytes);

@@ -59,11 +59,13 @@ double Median(std::vector<double> values) {
   return values.empty() ? 0.0 : values[values.size() / 2];
 }
 
-MedianRuns RunMedian(const std::vector<std::string>& arguments, int rounds, const std::string& outputFile) {
+MedianRuns RunMedian(const std::vector<std::string>& arguments, int rounds, const std::string& outputFile,
+                     const std::string& removeFirst) {
   std::vector<double> times;
   std::vector<double> cpuTimes;
   MedianRuns runs;
   for (int round = 0; round <= rounds; ++round) {
+    if (!removeFirst.empty()) std::filesystem::remove(removeFirst);
     const ProcessRun run = RunProcess(arguments, outputFile);
     if (run.exitCode != 0) {
       std::fprintf(stderr, "failed: %s %s\n", arguments.front().c_str(),

@@ -33,7 +33,12 @@ struct MedianRuns {
 
 // Runs the command `rounds` + 1 times as RunProcess does; ends the benchmark
 // when a run fails. `outputFile` receives the last run's standard output.
-MedianRuns RunMedian(const std::vector<std::string>& arguments, int rounds, const std::string& outputFile = {});
+// `removeFirst`, when given, is removed before each run, untimed: a
+// conversion then writes a new target each time, as the first conversion of
+// a file does, instead of replacing the last run's (which some file systems
+// make wait until the new file's blocks are allocated).
+MedianRuns RunMedian(const std::vector<std::string>& arguments, int rounds, const std::string& outputFile = {},
+                     const std::string& removeFirst = {});
 
 // Runs `build` (which writes a benchmark's input file) in a child process,
 // so that the memory it takes is not counted in the peaks of the children

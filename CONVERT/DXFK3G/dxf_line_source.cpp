@@ -1,7 +1,6 @@
 #include "CONVERT/DXFK3G/dxf_line_source.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstring>
 #include <optional>
 
@@ -9,44 +8,10 @@ namespace kw::dxfk3g {
 
 namespace {
 
-constexpr std::size_t kWord = 8;
-constexpr std::uint64_t kEveryByte = 0x0101010101010101;
-constexpr std::uint64_t kTopBits = 0x8080808080808080;
+using line_scan::FindLineByte;
+using line_scan::kWord;
+
 constexpr std::size_t kNone = static_cast<std::size_t>(-1);
-
-// Eight bytes with the first in the lowest position, on every host.
-std::uint64_t LoadLittleEndian(const std::uint8_t* at) {
-  std::uint64_t word = 0;
-  if constexpr (std::endian::native == std::endian::little) {
-    std::memcpy(&word, at, kWord);
-  } else {
-    for (std::size_t i = kWord; i-- > 0;) word = (word << 8) | at[i];
-  }
-  return word;
-}
-
-// The first zero byte, carriage return or line feed from `at` on. The
-// buffer's stop mark guarantees one; up to kWord bytes past it may be read.
-//
-// The search takes eight bytes at a time and marks those below 14 (which
-// takes in all three): subtracting 14 from every byte sets the top bit of
-// each byte below it, and `& ~word` drops the bytes that had it set before.
-// A borrow only runs towards higher bytes, so the lowest mark is always a
-// true one. Tabs and other control bytes below 14 are rare in DXF text and
-// are stepped over one by one.
-const std::uint8_t* FindLineByte(const std::uint8_t* at) {
-  for (;;) {
-    const std::uint64_t word = LoadLittleEndian(at);
-    const std::uint64_t below14 = (word - kEveryByte * 14) & ~word & kTopBits;
-    if (below14 == 0) {
-      at += kWord;
-      continue;
-    }
-    at += static_cast<std::size_t>(std::countr_zero(below14)) / 8;
-    if (*at == '\n' || *at == '\r' || *at == 0) return at;
-    ++at;
-  }
-}
 
 }  // namespace
 
@@ -79,7 +44,7 @@ bool LineSource::SkipLineEndRest() {
   return true;
 }
 
-LineResult LineSource::Next(std::string_view& text) {
+LineResult LineSource::NextAnyCase(std::string_view& text) {
   if (skip_ != 0 && !SkipLineEndRest()) return LineResult::ReadError;
   std::size_t scan = position_;
   std::size_t firstZero = kNone;

@@ -20,8 +20,8 @@ std::int32_t DxfReader::UnitCount() const {
   return static_cast<std::int32_t>(std::min<std::int64_t>(lineCount_, std::numeric_limits<std::int32_t>::max()));
 }
 
-bool DxfReader::ReadLine(std::string_view& text) {
-  switch (lines_.Next(text)) {
+bool DxfReader::LineFailed(LineResult result) {
+  switch (result) {
     case LineResult::Line:
       ++lineCount_;
       return true;

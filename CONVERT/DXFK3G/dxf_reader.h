@@ -57,7 +57,15 @@ class DxfReader {
   std::int32_t UnitCount() const;
 
  private:
-  bool ReadLine(std::string_view& text);
+  bool ReadLine(std::string_view& text) {
+    const LineResult result = lines_.Next(text);
+    if (result != LineResult::Line) return LineFailed(result);
+    ++lineCount_;
+    return true;
+  }
+  // Counts and reports a line that could not be read; always false but for
+  // a line that was read.
+  bool LineFailed(LineResult result);
 
   LineSource lines_;
   StickyStatus& status_;
