@@ -49,6 +49,7 @@ int OpenSource(const std::string& path) {
 BinaryFile::~BinaryFile() { Release(); }
 
 void BinaryFile::Release() {
+  writer_.reset();
   if (descriptor_ >= 0) ::close(descriptor_);
   descriptor_ = -1;
 }
@@ -63,6 +64,8 @@ BinaryFile& BinaryFile::operator=(BinaryFile&& other) noexcept {
     readPosition_ = std::exchange(other.readPosition_, 0);
     readEnd_ = std::exchange(other.readEnd_, 0);
     writeBehind_ = std::move(other.writeBehind_);
+    writeSpare_ = std::move(other.writeSpare_);
+    writer_ = std::move(other.writer_);
     writeCapacity_ = std::exchange(other.writeCapacity_, 0);
     writeFill_ = std::exchange(other.writeFill_, 0);
     writeFailed_ = std::exchange(other.writeFailed_, false);
@@ -143,27 +146,17 @@ bool BinaryFile::Seek(std::uint64_t offset) {
   return ::lseek(descriptor_, static_cast<off_t>(offset), SEEK_SET) >= 0;
 }
 
-bool BinaryFile::WriteToFile(ConstBytes bytes) {
-  std::size_t written = 0;
-  while (written < bytes.size()) {
-    const ssize_t count = ::write(descriptor_, bytes.data() + written, bytes.size() - written);
-    if (count < 0 && errno == EINTR) continue;
-    if (count <= 0) return false;
-    written += static_cast<std::size_t>(count);
-  }
-  return true;
-}
-
 bool BinaryFile::WriteExact(ConstBytes bytes) {
   if (descriptor_ < 0 || writeFailed_) return false;
   if (writeFill_ + bytes.size() > writeCapacity_) {
     // What does not fit goes out now: the buffer first, then a piece as
     // large as the buffer straight from its place.
-    if (!Flush()) return false;
     if (bytes.size() >= writeCapacity_) {
-      writeFailed_ = !WriteToFile(bytes);
+      if (!Flush()) return false;
+      writeFailed_ = !WriteAll(descriptor_, bytes);
       return !writeFailed_;
     }
+    if (!HandOver()) return false;
   }
   std::copy(bytes.begin(), bytes.end(), writeBehind_.get() + writeFill_);
   writeFill_ += bytes.size();
@@ -172,14 +165,33 @@ bool BinaryFile::WriteExact(ConstBytes bytes) {
 
 Bytes BinaryFile::WriteRoom(std::size_t size) {
   if (descriptor_ < 0 || writeFailed_ || size > writeCapacity_) return {};
-  if (writeCapacity_ - writeFill_ < size && !Flush()) return {};
+  if (writeCapacity_ - writeFill_ < size && !HandOver()) return {};
   return Bytes(writeBehind_.get() + writeFill_, size);
 }
 
-bool BinaryFile::Flush() {
+bool BinaryFile::HandOver() {
   if (descriptor_ < 0 || writeFailed_) return false;
   if (writeFill_ == 0) return true;
-  writeFailed_ = !WriteToFile(ConstBytes(writeBehind_.get(), writeFill_));
+  if (!writer_) {
+    writeSpare_ = std::make_unique_for_overwrite<std::uint8_t[]>(writeCapacity_);
+    writer_ = std::make_unique<BackgroundWriter>(descriptor_);
+  }
+  writeFailed_ = !writer_->Start(ConstBytes(writeBehind_.get(), writeFill_));
+  if (writeFailed_) return false;
+  std::swap(writeBehind_, writeSpare_);
+  writeFill_ = 0;
+  return true;
+}
+
+bool BinaryFile::WaitForWrites() {
+  if (writer_ && !writer_->Wait()) writeFailed_ = true;
+  return !writeFailed_;
+}
+
+bool BinaryFile::Flush() {
+  if (descriptor_ < 0 || !WaitForWrites()) return false;
+  if (writeFill_ == 0) return true;
+  writeFailed_ = !WriteAll(descriptor_, ConstBytes(writeBehind_.get(), writeFill_));
   writeFill_ = 0;
   return !writeFailed_;
 }
@@ -187,9 +199,11 @@ bool BinaryFile::Flush() {
 bool BinaryFile::Close() {
   if (descriptor_ < 0) return false;
   const bool flushed = Flush();
+  writer_.reset();
   const bool closed = ::close(std::exchange(descriptor_, -1)) == 0;
   readAhead_.reset();
   writeBehind_.reset();
+  writeSpare_.reset();
   return flushed && closed;
 }
 

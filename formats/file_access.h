@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "formats/background_writer.h"
 #include "formats/byte_fields.h"
 
 namespace kw {
@@ -36,7 +37,8 @@ class BinaryFile {
   static BinaryFile OpenForReading(const std::string& path, ReadPattern pattern = ReadPattern::Blocks);
   // Takes over a descriptor open for writing. Writes are collected in a
   // buffer of `writeBufferSize` bytes (0: every write goes straight to the
-  // file) and written when it is full, before a seek and at Flush or Close.
+  // file). A full buffer is written by a thread of its own while the next
+  // one fills; what is left is written before a seek and at Flush or Close.
   static BinaryFile ForWriting(int descriptor, std::size_t writeBufferSize);
 
   bool IsOpen() const { return descriptor_ >= 0; }
@@ -76,7 +78,9 @@ class BinaryFile {
   // finds the end of the file.
   bool Seek(std::uint64_t offset);
   // Writes all bytes (into the write buffer where there is one); false on a
-  // short write or an error. Once a write has failed, every later one fails.
+  // short write or an error. Once a write has failed, every later one fails;
+  // a buffer written meanwhile that fails is seen at the next buffer that
+  // fills, or at Flush or Close.
   bool WriteExact(ConstBytes bytes);
   // Room for `size` bytes behind what the write buffer holds, for a writer
   // that builds its bytes in place instead of copying them in; the buffered
@@ -86,7 +90,8 @@ class BinaryFile {
   Bytes WriteRoom(std::size_t size);
   // Takes the first `count` bytes of the room just handed out as written.
   void KeepWritten(std::size_t count) { writeFill_ += count; }
-  // Writes what the write buffer holds; false when that write fails.
+  // Writes what the write buffer holds and waits for every write; false
+  // when any write has failed.
   bool Flush();
   // True when bytes read ahead wait in the read buffer (a copy of the rest
   // of the file must then start with them).
@@ -99,7 +104,11 @@ class BinaryFile {
   // Reads straight from the file, no buffer in between, until `bytes` is
   // full or the file ends.
   std::optional<std::size_t> ReadFromFile(Bytes bytes);
-  bool WriteToFile(ConstBytes bytes);
+  // Hands the full write buffer to the background writer and goes on in
+  // the other one; false when a write has failed.
+  bool HandOver();
+  // Waits for the background writer; false when any write has failed.
+  bool WaitForWrites();
   void Release();
 
   int descriptor_ = -1;
@@ -109,6 +118,10 @@ class BinaryFile {
   std::size_t readEnd_ = 0;
   // Writes are collected here and leave in large writes.
   std::unique_ptr<std::uint8_t[]> writeBehind_;
+  // The buffer being written meanwhile, and its writer; both made at the
+  // first buffer that fills, so a small target starts no thread.
+  std::unique_ptr<std::uint8_t[]> writeSpare_;
+  std::unique_ptr<BackgroundWriter> writer_;
   std::size_t writeCapacity_ = 0;
   std::size_t writeFill_ = 0;
   bool writeFailed_ = false;

@@ -93,5 +93,63 @@ TEST(BinaryFile, WriteRoomBuildsInPlace) {
   EXPECT_EQ(testkit::ReadFileBytes(folder / "out"), expected);
 }
 
+// Full buffers are written by a thread of their own while the next one
+// fills: whatever the mix of small writes, rooms built in place, pieces
+// larger than the buffer and seeks, the file holds the bytes in order.
+TEST(BinaryFile, BuffersWrittenMeanwhileKeepTheirOrder) {
+  testkit::TempFolder folder;
+  BinaryFile file = BinaryFile::ForWriting(::open((folder / "out").c_str(), O_WRONLY | O_CREAT, 0644), 64);
+  std::vector<std::uint8_t> expected;
+  std::uint8_t next = 0;
+  const auto piece = [&next](std::size_t size) {
+    std::vector<std::uint8_t> bytes(size);
+    for (std::uint8_t& byte : bytes) byte = next++;
+    return bytes;
+  };
+  for (int round = 0; round < 200; ++round) {
+    const std::vector<std::uint8_t> small = piece(static_cast<std::size_t>(1 + round % 50));
+    ASSERT_TRUE(file.WriteExact(small));
+    expected.insert(expected.end(), small.begin(), small.end());
+    const std::vector<std::uint8_t> built = piece(static_cast<std::size_t>(10 + round % 40));
+    const Bytes room = file.WriteRoom(built.size());
+    ASSERT_EQ(room.size(), built.size());
+    std::copy(built.begin(), built.end(), room.begin());
+    file.KeepWritten(built.size());
+    expected.insert(expected.end(), built.begin(), built.end());
+    if (round % 37 == 0) {
+      const std::vector<std::uint8_t> large = piece(150);
+      ASSERT_TRUE(file.WriteExact(large));
+      expected.insert(expected.end(), large.begin(), large.end());
+    }
+  }
+  // A seek writes everything first: the bytes written after it land there.
+  ASSERT_TRUE(file.Seek(3));
+  ASSERT_TRUE(file.WriteExact(std::vector<std::uint8_t>{0xAA, 0xBB}));
+  expected[3] = 0xAA;
+  expected[4] = 0xBB;
+  ASSERT_TRUE(file.Close());
+  EXPECT_EQ(testkit::ReadFileBytes(folder / "out"), expected);
+}
+
+// A buffer that fails while the next one fills fails the writes after it,
+// the flush and the close: nothing reports success once a write has failed.
+TEST(BinaryFile, AFailedWriteMeanwhileFailsWhatFollows) {
+  BinaryFile file = BinaryFile::ForWriting(::open("/dev/full", O_WRONLY), 16);
+  ASSERT_TRUE(file.IsOpen());
+  const std::vector<std::uint8_t> bytes(10, 7);
+  bool failed = false;
+  for (int i = 0; i < 100 && !failed; ++i) failed = !file.WriteExact(bytes);
+  EXPECT_TRUE(failed);
+  EXPECT_FALSE(file.WriteExact(bytes));
+  EXPECT_TRUE(file.WriteRoom(4).empty());
+  EXPECT_FALSE(file.Flush());
+  EXPECT_FALSE(file.Close());
+
+  BinaryFile once = BinaryFile::ForWriting(::open("/dev/full", O_WRONLY), 16);
+  ASSERT_TRUE(once.WriteExact(std::vector<std::uint8_t>(12, 1)));
+  ASSERT_TRUE(once.WriteExact(std::vector<std::uint8_t>(12, 2)));  // the first 12 go to the writer
+  EXPECT_FALSE(once.Flush());
+}
+
 }  // namespace
 }  // namespace kw

@@ -343,6 +343,19 @@ TEST(KvgK2g, WriteErrorsLeaveNoTarget) {
         << limit;
 }
 
+// A drawing of several write buffers: its full buffers are written while the
+// next ones fill, and a failure there, in the middle or in the last full
+// buffer, is the same write error.
+TEST(KvgK2g, WriteErrorsWhileTheNextBufferFillsLeaveNoTarget) {
+  TempFolder folder;
+  std::vector<LegacyObject> lines(100000, testkit::LegacyLine(0, 0, 1, 1));
+  testkit::WriteFileBytes(folder / "a.kvg", BuildLegacyDrawing(WithObjects(lines)));
+  const std::string message = "Schreibfehler in der Datei\nA.K2G\n\nDiskette/Festplatte voll?";
+  for (rlim_t limit : {rlim_t{1536} * 1024, rlim_t{3} * 1024 * 1024, rlim_t{4} * 1024 * 1024 + 10})
+    EXPECT_TRUE(WriteErrorRemovesTheTarget(&ConvertKvgToK2g, "KVGK2G", folder / "a.kvg", folder / "a.k2g", message, limit))
+        << limit;
+}
+
 // --- on into release 3 -------------------------------------------------------
 
 TEST(KvgK2gChain, ReleaseThreeDrawingHoldsTheConvertedObjects) {
