@@ -69,6 +69,7 @@ BinaryFile& BinaryFile::operator=(BinaryFile&& other) noexcept {
     writeCapacity_ = std::exchange(other.writeCapacity_, 0);
     writeFill_ = std::exchange(other.writeFill_, 0);
     writeFailed_ = std::exchange(other.writeFailed_, false);
+    writeInTurn_ = std::exchange(other.writeInTurn_, false);
   }
   return *this;
 }
@@ -173,8 +174,16 @@ bool BinaryFile::HandOver() {
   if (descriptor_ < 0 || writeFailed_) return false;
   if (writeFill_ == 0) return true;
   if (!writer_) {
+    // Where the system gives the program no further thread, the buffers
+    // are written in turn, as they fill.
+    if (writeInTurn_) return Flush();
+    try {
+      writer_ = std::make_unique<BackgroundWriter>(descriptor_);
+    } catch (const std::system_error&) {
+      writeInTurn_ = true;
+      return Flush();
+    }
     writeSpare_ = std::make_unique_for_overwrite<std::uint8_t[]>(writeCapacity_);
-    writer_ = std::make_unique<BackgroundWriter>(descriptor_);
   }
   writeFailed_ = !writer_->Start(ConstBytes(writeBehind_.get(), writeFill_));
   if (writeFailed_) return false;

@@ -122,6 +122,7 @@ class BinaryFile {
   // first buffer that fills, so a small target starts no thread.
   std::unique_ptr<std::uint8_t[]> writeSpare_;
   std::unique_ptr<BackgroundWriter> writer_;
+  bool writeInTurn_ = false;  // no thread could be had: written as they fill
   std::size_t writeCapacity_ = 0;
   std::size_t writeFill_ = 0;
   bool writeFailed_ = false;
