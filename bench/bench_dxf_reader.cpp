@@ -81,14 +81,7 @@ void AppendCycle(std::string& out, std::uint64_t n) {
 
 std::string Head() {
   std::string out;
-  Pair(out, 999, "bench_dxf_reader");
-  Pair(out, 0, "SECTION");
-  Pair(out, 2, "HEADER");
-  Pair(out, 9, "$ACADVER");
-  Pair(out, 1, "AC1009");
-  Pair(out, 0, "ENDSEC");
-  Pair(out, 0, "SECTION");
-  Pair(out, 2, "TABLES");
+  bench::OpenTables(out, "bench_dxf_reader");
   Pair(out, 0, "TABLE");
   Pair(out, 2, "LAYER");
   Pair(out, 70, "3");

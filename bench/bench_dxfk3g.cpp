@@ -48,14 +48,7 @@ void Corner(std::string& out, int n, double x, double y) {
 
 std::string Tables() {
   std::string out;
-  Pair(out, 999, "bench_dxfk3g");
-  Pair(out, 0, "SECTION");
-  Pair(out, 2, "HEADER");
-  Pair(out, 9, "$ACADVER");
-  Pair(out, 1, "AC1009");
-  Pair(out, 0, "ENDSEC");
-  Pair(out, 0, "SECTION");
-  Pair(out, 2, "TABLES");
+  bench::OpenTables(out, "bench_dxfk3g");
   Pair(out, 0, "TABLE");
   Pair(out, 2, "LTYPE");
   Pair(out, 70, "2");

@@ -29,6 +29,19 @@ inline void RealPair(std::string& out, int code, double value) {
   Pair(out, code, text.View());
 }
 
+// A comment naming the file's maker, a HEADER section that gives only the
+// DXF version (AC1009), and the start of the TABLES section.
+inline void OpenTables(std::string& out, std::string_view maker) {
+  Pair(out, 999, maker);
+  Pair(out, 0, "SECTION");
+  Pair(out, 2, "HEADER");
+  Pair(out, 9, "$ACADVER");
+  Pair(out, 1, "AC1009");
+  Pair(out, 0, "ENDSEC");
+  Pair(out, 0, "SECTION");
+  Pair(out, 2, "TABLES");
+}
+
 // Writes a DXF file of at least `bytes` bytes in a child process: `head`
 // (which opens the ENTITIES section), then cycles of entities appended by
 // `appendCycle` (given the cycle's number) until the size is reached, then

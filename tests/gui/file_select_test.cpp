@@ -33,6 +33,19 @@ QStringList RowsOf(const QListWidget& list) {
   return rows;
 }
 
+// K2GK3G's source dialog (the later shell), started in `folder`.
+struct K2gSourceDialog {
+  explicit K2gSourceDialog(std::string_view folder)
+      : window(k2gk3g::ProgramDeliverable(), folder, "/tmp"),
+        procedure(window.Shell(), FileDialogMode::ExistingFile, "Quelldatei wählen - K2G", "*.K2G",
+                  window.Shell().State().sourceSelect),
+        dialog(FileSelectTemplate(window.Shell().Profile().dialogGeneration), procedure, &window) {}
+
+  MainWindow window;
+  FileSelectProcedure procedure;
+  TemplateDialog dialog;
+};
+
 TEST(GuiFileSelect, DoubleClickEntersASubFolderAndOkTakesTheTypedName) {
   const testkit::TempFolder root;
   std::filesystem::create_directories(root / "Alt");
@@ -40,11 +53,9 @@ TEST(GuiFileSelect, DoubleClickEntersASubFolderAndOkTakesTheTypedName) {
   for (const char* name : {"a.k2g", "sub/plan.k2g", "sub/Zweit.K2G", "sub/notiz.txt"})
     testkit::WriteFileBytes(root / name, {'x'});
 
-  MainWindow window(k2gk3g::ProgramDeliverable(), root.Path(), "/tmp");
-  Shell& shell = window.Shell();
-  FileSelectProcedure procedure(shell, FileDialogMode::ExistingFile, "Quelldatei wählen - K2G", "*.K2G",
-                                shell.State().sourceSelect);
-  TemplateDialog dialog(FileSelectTemplate(shell.Profile().dialogGeneration), procedure, &window);
+  K2gSourceDialog open(root.Path());
+  TemplateDialog& dialog = open.dialog;
+  const FileSelectProcedure& procedure = open.procedure;
 
   QString displayAfterEntering;
   QStringList filesAfterEntering;
@@ -118,11 +129,8 @@ TEST(GuiFileSelect, EnterEntersAFolderAndAFilterChangeByKeyFocusesTheName) {
   std::filesystem::create_directories(root / "sub");
   for (const char* name : {"sub/plan.k2g", "sub/notiz.txt"}) testkit::WriteFileBytes(root / name, {'x'});
 
-  MainWindow window(k2gk3g::ProgramDeliverable(), root.Path(), "/tmp");
-  Shell& shell = window.Shell();
-  FileSelectProcedure procedure(shell, FileDialogMode::ExistingFile, "Quelldatei wählen - K2G", "*.K2G",
-                                shell.State().sourceSelect);
-  TemplateDialog dialog(FileSelectTemplate(shell.Profile().dialogGeneration), procedure, &window);
+  K2gSourceDialog open(root.Path());
+  TemplateDialog& dialog = open.dialog;
 
   QString displayAfterEnter;
   QStringList filesAfterFilter;
@@ -186,11 +194,9 @@ TEST(GuiFileSelect, ALatin1NameIsChosenByItsBytes) {
   const testkit::TempFolder root;
   testkit::WriteFileBytes(root / "Pl\xE4ne.k2g", {'x'});
 
-  MainWindow window(k2gk3g::ProgramDeliverable(), root.Path(), "/tmp");
-  Shell& shell = window.Shell();
-  FileSelectProcedure procedure(shell, FileDialogMode::ExistingFile, "Quelldatei wählen - K2G", "*.K2G",
-                                shell.State().sourceSelect);
-  TemplateDialog dialog(FileSelectTemplate(shell.Profile().dialogGeneration), procedure, &window);
+  K2gSourceDialog open(root.Path());
+  TemplateDialog& dialog = open.dialog;
+  const FileSelectProcedure& procedure = open.procedure;
 
   QString nameShown;
   QTimer::singleShot(0, &dialog, [&] {
